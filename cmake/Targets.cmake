@@ -35,7 +35,9 @@ function(vorthane_configure target)
   target_link_libraries(${target} PUBLIC vorthane_base ${ARG_USES})
   vorthane_use_packages(${target} PRIVATE ${ARG_PACKAGES})
   # A package's own definitions can rule the precompiled header out; the compiler then reads the plain headers.
-  target_precompile_headers(${target} REUSE_FROM vorthane_base)
+  if(NOT VORTHANE_OWN_FLAGS)
+    target_precompile_headers(${target} REUSE_FROM vorthane_base)
+  endif()
 endfunction()
 
 function(vorthane_library target)
