@@ -16,11 +16,9 @@ std::optional<std::vector<std::string>> matchingNames(std::string_view start, st
         Log::Print("The process failed: the data folder cannot be listed");
         return std::nullopt;
     }
-    const std::string folder = SaveFile::folder().string() + "/";
-    std::erase_if(*names, [&](const std::string& name) {
-        const std::string path = folder + name;
-        return path.find(start) == std::string::npos || !path.ends_with(end);
-    });
+    // Matched on the name alone, so that a data folder whose own path holds `start` does not match every file.
+    std::erase_if(
+        *names, [&](const std::string& name) { return name.find(start) == std::string::npos || !name.ends_with(end); });
     return names;
 }
 

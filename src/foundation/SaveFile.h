@@ -26,7 +26,7 @@ struct SaveFile {
     static std::optional<std::vector<uint8_t>> loadFile(std::string_view name);
     static int64_t getFileSize(std::string_view name);
     static void deleteFile(std::string_view name);
-    /// The files whose path contains `start` and ends with `end`, by name.
+    /// The files whose name contains `start` and ends with `end`, in order of their names.
     static int getFileCount(std::string_view start, std::string_view end);
     static std::optional<std::string> getFileNameByIndex(int index, std::string_view start, std::string_view end);
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FailingFileSystem.h"
 #include "TempDataFolder.h"
 #include "foundation/FileSystem.h"
 #include "foundation/SerialisedByteArray.h"
@@ -55,35 +56,12 @@ TEST(SaveFile, ListsMatchingFilesByName) {
     EXPECT_FALSE(SaveFile::getFileNameByIndex(2, "kq_", ".sav"));
 }
 
-// Fails the n-th step of every replace, the write as a full disk would: part of the bytes, then an error.
-class FailingFileSystem : public FileSystem {
-public:
-    explicit FailingFileSystem(int failAt) : mFailAt(failAt) {}
-    int create(const Path& path) override { return step() ? FileSystem::create(path) : -1; }
-    bool write(int file, std::span<const uint8_t> bytes) override {
-        if (step())
-            return FileSystem::write(file, bytes);
-        FileSystem::write(file, bytes.first(bytes.size() / 2));
-        return false;
-    }
-    bool sync(int file) override { return step() && FileSystem::sync(file); }
-    bool close(int file) override { return FileSystem::close(file) && step(); }
-    bool rename(const Path& from, const Path& to) override { return step() && FileSystem::rename(from, to); }
-    bool syncFolder(const Path& folder) override { return step() && FileSystem::syncFolder(folder); }
-    int steps() const { return mStep; }
-
-private:
-    bool step() { return ++mStep != mFailAt; }
-    int mFailAt;
-    int mStep = 0;
-};
-
 TEST(FileSystem, KeepsTheOldFileWholeWhicheverStepFails) {
     testing::TempDataFolder folder;
     const std::vector<uint8_t> oldBytes(100, 1), newBytes(300, 2);
     for (int failAt = 1;; ++failAt) {
         ASSERT_TRUE(SaveFile::saveFile("r.sav", oldBytes));
-        FailingFileSystem failing(failAt);
+        testing::FailingFileSystem failing(failAt);
         installFileSystem(&failing);
         const bool saved = SaveFile::saveFile("r.sav", newBytes);
         installFileSystem(nullptr);
