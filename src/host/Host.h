@@ -52,6 +52,8 @@ public:
     static constexpr size_t MAX_SAVE_BYTES = 1 << 20;
     static constexpr int MAX_SAVES_PER_PLAYER = 16;
     static constexpr int64_t MAX_GRANT = 1000000;
+    /// Set to "missing" on the reply to a read of a saved game that does not exist.
+    static constexpr const char* SAVE_STATUS_HEADER = "X-Saved-Game";
     static constexpr const char* STORE_FILE = "host.sqlite";
     static constexpr const char* CONTENT_FOLDER = "content";
     /// The page where the game collects a support reward.

@@ -274,8 +274,11 @@ void Host::Impl::addRoutes() {
         const auto saved = store->loadSave(*player, request.matches[1]);
         if (!saved)
             return fail(response, 500, "the store failed");
-        if (!*saved)
+        if (!*saved) {
+            // Tells a player that there is no copy from a host that could not answer.
+            response.set_header(SAVE_STATUS_HEADER, "missing");
             return fail(response, 404, "no saved game of that name");
+        }
         response.set_header("X-Revision", std::to_string((*saved)->revision));
         response.set_header("X-Playtime", std::to_string((*saved)->playtime));
         response.set_content((*saved)->data, "application/octet-stream");
