@@ -103,7 +103,8 @@ void Host::Impl::addRoutes() {
     server.set_payload_max_length(MAX_SAVE_BYTES + 4096);
     server.set_read_timeout(std::chrono::seconds(5));
     server.set_write_timeout(std::chrono::seconds(5));
-    server.set_keep_alive_timeout(5);
+    // A stopping server waits this long for an idle kept-alive connection to close.
+    server.set_keep_alive_timeout(1);
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty())
             fail(response, response.status, response.status == 404 ? "no such page" : "bad request");
