@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 using MatchKey = std::tuple<uint32_t, uint32_t, uint32_t>;
 
 constexpr size_t PARTICIPANT_ID_BYTES = 8;
+constexpr size_t MAX_DELIVERED_PACKET_BYTES = 64 << 10;
 
 void initialiseNetwork() {
     static std::once_flag once;
@@ -226,8 +227,10 @@ std::unique_ptr<RoomServer> RoomServer::start(const std::string& address, uint16
     ENetHost* host = enet_host_create(&bound, MAX_CONNECTIONS, 1, 0, 0);
     if (!host)
         return nullptr;
-    host->maximumPacketSize = wire::MAX_PACKET_BYTES;
-    host->maximumWaitingData = wire::MAX_PACKET_BYTES * 64;
+    // Packets a little over the bound still arrive, so that the host can drop their sender at once; far larger ones
+    // the network library refuses before it would reassemble them.
+    host->maximumPacketSize = MAX_DELIVERED_PACKET_BYTES;
+    host->maximumWaitingData = MAX_DELIVERED_PACKET_BYTES * 4;
     ENetAddress actual{};
     enet_socket_get_address(host->socket, &actual);
 
