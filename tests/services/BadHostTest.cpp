@@ -1,74 +1,14 @@
-#include <arpa/inet.h>
-#include <atomic>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "services/Players.h"
+#include "support/FakeHost.h"
 
 namespace vorthane::testing {
 namespace {
 
 using services::SavedGameRead;
 using Kind = RecordingListener::Event::Kind;
-
-// A TCP server on loopback that answers every connection with the same bytes, or with nothing at all.
-class FakeHost {
-public:
-    explicit FakeHost(std::optional<std::string> reply) : mReply(std::move(reply)) {
-        mSocket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length);
-        mPort = ntohs(address.sin_port);
-        listen(mSocket, 16);
-        mThread = std::thread([this] { run(); });
-    }
-    ~FakeHost() {
-        mStopping = true;
-        mThread.join();
-        for (const int connection : mConnections)
-            close(connection);
-        close(mSocket);
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(mPort); }
-
-private:
-    void run() {
-        while (!mStopping) {
-            pollfd entry{mSocket, POLLIN, 0};
-            if (::poll(&entry, 1, 20) <= 0)
-                continue;
-            const int connection = accept(mSocket, nullptr, nullptr);
-            if (connection < 0)
-                continue;
-            if (mReply) {
-                char buffer[4096];
-                pollfd request{connection, POLLIN, 0};
-                if (::poll(&request, 1, 1000) > 0)
-                    std::ignore = read(connection, buffer, sizeof buffer);
-                std::ignore = write(connection, mReply->data(), mReply->size());
-                close(connection);
-            } else {
-                mConnections.push_back(connection);
-            }
-        }
-    }
-
-    std::optional<std::string> mReply;
-    int mSocket = -1;
-    uint16_t mPort = 0;
-    std::atomic<bool> mStopping = false;
-    std::vector<int> mConnections;
-    std::thread mThread;
-};
 
 void expectNothingAnswers(const std::string& address) {
     Player player(address);

@@ -31,6 +31,10 @@ std::filesystem::path cataloguePath() {
     return VORTHANE_CATALOGUE;
 }
 
+std::filesystem::path sourceFile(const std::string& relative) {
+    return std::filesystem::path(VORTHANE_SOURCE_DIR) / relative;
+}
+
 std::unique_ptr<host::Host> startLoopbackHost(const std::filesystem::path& dataDir) {
     std::string error;
     auto host = host::Host::startLoopback(dataDir, cataloguePath(), error);

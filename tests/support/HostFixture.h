@@ -30,6 +30,8 @@ private:
 };
 
 std::filesystem::path cataloguePath();
+/// A file of the source tree, by its path from the top.
+std::filesystem::path sourceFile(const std::string& relative);
 
 /// A host inside the test process, on a free loopback port.
 std::unique_ptr<host::Host> startLoopbackHost(const std::filesystem::path& dataDir);
