@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace vorthane::host {
+
+class Sessions;
+
+/// The real-time rooms: quick matches and the relay between the members of a room, over UDP on a thread of its
+/// own. A connection speaks for a player only after it showed a ticket that the host gave that player, and every
+/// relayed message carries the sender's participant id as the host knows it.
+class RoomServer {
+public:
+    /// Listens on an IPv4 address and port (0 for any free port). None when the port can't be had.
+    static std::unique_ptr<RoomServer> start(const std::string& address, uint16_t port, Sessions& sessions);
+    ~RoomServer();
+
+    uint16_t port() const { return mPort; }
+    void stop();
+
+    /// Time a connection has to show its ticket before it is dropped.
+    static constexpr auto HELLO_TIME = std::chrono::seconds(5);
+    static constexpr size_t MAX_CONNECTIONS = 1024;
+
+private:
+    struct State;
+    RoomServer() = default;
+    void run();
+
+    std::unique_ptr<State> mState;
+    uint16_t mPort = 0;
+    std::atomic<bool> mStopping = false;
+    std::thread mThread;
+};
+
+} // namespace vorthane::host
