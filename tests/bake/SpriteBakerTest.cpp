@@ -165,6 +165,9 @@ TEST_F(SpriteBakerTest, RefusesBrokenSheetsWithTheirFile) {
         {"[sprites.dot]\nborder = [1, 1]\n", nullptr, "sprites/a/sheet.toml:2: 'border' must be a list of 4 numbers"},
         {"[sprites.dot]\npivot = [0.5, 2]\n", nullptr, "sprites/a/sheet.toml:2: 'pivot' holds 2, outside 0 to 1"},
         {"[sprites.dot]\nborder = [3, 0, 3, 0]\n", nullptr, "sprites/a/dot.svg: the border of 'dot' is wider"},
+        {"source = \"/no/such/flags\"\n", nullptr, "sprites/a/sheet.toml: 'source' names /no/such/flags, which is no"},
+        {"source = \"/no/such/flags\"\nsplit = true\n", nullptr, "sprites/a/sheet.toml: 'source' names /no/such"},
+        {"match = \"x+\"\nsplit = true\n", nullptr, "sprites/a/sheet.toml: the sheet has no SVG files"},
         {"", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\"", "sprites/a/dot.svg: "},
     };
     for (const Case& test : cases) {

@@ -97,13 +97,14 @@ std::vector<SpriteSource> spriteSources(const std::vector<fs::path>& files, cons
     return sources;
 }
 
-/// Files with this extension directly inside a folder outside the content, sorted.
-std::vector<fs::path> outsideFiles(const fs::path& folder, std::string_view extension) {
+/// The SVG files directly inside a folder outside the content, sorted.
+std::vector<fs::path> outsideFiles(const fs::path& settingsFile, const fs::path& folder) {
     std::vector<fs::path> files;
-    if (fs::is_directory(folder))
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().extension() == extension)
-                files.push_back(entry.path());
+    if (!fs::is_directory(folder))
+        throw ContentError(settingsFile, fmt::format("'source' names {}, which is no folder", folder.string()));
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -247,9 +248,9 @@ void planSprites(Bakery& bakery) {
         const auto settingsOf = [settingsFile, hasSettings](Job& job) {
             return hasSettings ? readSettings(settingsFile, job.read(settingsFile)) : SheetSettings{};
         };
-        const auto filesFor = [folder](Job& job, const SheetSettings& settings) {
+        const auto filesFor = [folder, settingsFile](Job& job, const SheetSettings& settings) {
             if (settings.source)
-                return outsideFiles(*settings.source, ".svg");
+                return outsideFiles(settingsFile, *settings.source);
             return filesOf(folder, job.list(folder, ".svg"));
         };
 
@@ -263,8 +264,19 @@ void planSprites(Bakery& bakery) {
             continue;
         }
         // A split sheet makes one small sheet a sprite, each named after its sprite, in a folder of the sheet's name.
-        const std::vector<fs::path> files = plan.source ? outsideFiles(*plan.source, ".svg") : filesOf(folder, below);
+        std::vector<fs::path> files;
+        try {
+            files = plan.source ? outsideFiles(settingsFile, *plan.source) : filesOf(folder, below);
+        } catch (const ContentError& error) {
+            bakery.add(settingsFile.string(), [error](Job&) { throw error; });
+            continue;
+        }
         std::vector<SpriteSource> sources = spriteSources(files, plan);
+        if (sources.empty()) {
+            bakery.add(settingsFile.string(),
+                       [settingsFile](Job&) { throw ContentError(settingsFile, "the sheet has no SVG files"); });
+            continue;
+        }
         // An alias gives a sheet of its own to any SVG of the folder, also one that the pattern leaves out.
         SheetSettings named = plan;
         named.aliases.clear();
