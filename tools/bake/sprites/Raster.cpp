@@ -6,6 +6,12 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+/// Fontconfig, which librsvg starts for the text of SVG files, keeps its configuration until the process ends. Builds
+/// with the leak checker read this; others never call it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace vorthane::bake {
 namespace {
 
