@@ -81,7 +81,9 @@ TEST_F(TextBakerTest, LetsATranslationReorderPlaceholdersAndBreakWithBr) {
 }
 
 TEST_F(TextBakerTest, RefusesAStaleNoteAndAFileOfNoLanguage) {
-    write("texts/en.toml", std::string(ENGLISH) + "[notes.Battle]\n7 = \"gone\"\n");
+    std::string english(ENGLISH);
+    english.append("[notes.Battle]\n7 = \"gone\"\n");
+    write("texts/en.toml", english);
     write("texts/klingon.toml", "[Battle]\n1 = \"x\"\n");
     std::vector<std::string> errors = bake(planTexts);
     std::sort(errors.begin(), errors.end());
