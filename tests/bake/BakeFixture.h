@@ -47,6 +47,14 @@ protected:
         return bakery.run();
     }
 
+    /// Bakes and expects one error, which starts with `error` (the file, line and message); `context` names the case.
+    template <typename Plan>
+    void expectOneError(Plan plan, std::string_view error, std::string_view context) const {
+        const std::vector<std::string> errors = bake(plan);
+        ASSERT_EQ(errors.size(), 1u) << context;
+        EXPECT_TRUE(errors[0].starts_with(error)) << errors[0];
+    }
+
 private:
     std::filesystem::path mRoot;
 };

@@ -212,9 +212,7 @@ TEST_F(SoundBakerTest, RefusesBrokenSoundsAndScoresWithTheirLine) {
     for (const Case& test : cases) {
         std::filesystem::remove_all(content());
         write(test.file, test.text);
-        const std::vector<std::string> errors = bake(planSounds);
-        ASSERT_EQ(errors.size(), 1u) << test.text;
-        EXPECT_TRUE(errors[0].starts_with(test.error)) << errors[0];
+        expectOneError(planSounds, test.error, test.text);
     }
 }
 

@@ -173,9 +173,7 @@ TEST_F(SpriteBakerTest, RefusesBrokenSheetsWithTheirFile) {
     for (const Case& test : cases) {
         write("sprites/a/sheet.toml", test.settings);
         write("sprites/a/dot.svg", test.svg ? test.svg : square(4, 4, "#fff").c_str());
-        const std::vector<std::string> errors = bake(planSprites);
-        ASSERT_EQ(errors.size(), 1u) << test.settings;
-        EXPECT_TRUE(errors[0].starts_with(test.error)) << errors[0];
+        expectOneError(planSprites, test.error, test.settings);
     }
 }
 

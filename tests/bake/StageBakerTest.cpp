@@ -18,28 +18,21 @@ std::string words(std::initializer_list<int32_t> values) {
 class StageBakerTest : public BakeFixture {};
 
 TEST_F(StageBakerTest, WritesTheLittleEndianLayoutOfTheGame) {
-    write("stages/area2.toml", R"([[stage]]
+    const auto area = [](int count) {
+        return fmt::format(R"([[stage]]
 note = "grenade lesson"
 waves = [
-  [{ kind = "acider", count = 5, level = 1 }],
-  [{ kind = "boomer", count = 10, level = 3 }, { kind = "tank", count = 1, level = 99 }],
+  [{{ kind = "acider", count = 5, level = 1 }}],
+  [{{ kind = "boomer", count = 10, level = 3 }}, {{ kind = "tank", count = 1, level = 99 }}],
 ]
 [[stage]]
-waves = [[{ kind = "fast_runner", count = 300, level = 2 }], [{ kind = "quartermaster", count = 1, level = 1 }]]
-)");
-    std::vector<std::string> errors = bake(planStages);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("stages/area2.toml:8: 'count' is 300, outside 1 to 100")) << errors[0];
-
-    write("stages/area2.toml", R"([[stage]]
-note = "grenade lesson"
-waves = [
-  [{ kind = "acider", count = 5, level = 1 }],
-  [{ kind = "boomer", count = 10, level = 3 }, { kind = "tank", count = 1, level = 99 }],
-]
-[[stage]]
-waves = [[{ kind = "fast_runner", count = 30, level = 2 }], [{ kind = "quartermaster", count = 1, level = 1 }]]
-)");
+waves = [[{{ kind = "fast_runner", count = {}, level = 2 }}], [{{ kind = "quartermaster", count = 1, level = 1 }}]]
+)",
+                           count);
+    };
+    write("stages/area2.toml", area(300));
+    expectOneError(planStages, "stages/area2.toml:8: 'count' is 300, outside 1 to 100", "count 300");
+    write("stages/area2.toml", area(30));
     ASSERT_EQ(bake(planStages), std::vector<std::string>{});
     // Version, 2 stages; stage 1: 2 waves, 1 entry, 1 entry + 1 entry; stage 2: 2 waves of 1 entry.
     EXPECT_EQ(resource("StageData/StageData2.bin"),
@@ -75,18 +68,13 @@ TEST_F(StageBakerTest, RefusesBadWavesWithTheirLine) {
     };
     for (const Case& test : cases) {
         write("stages/area1.toml", test.area);
-        const std::vector<std::string> errors = bake(planStages);
-        ASSERT_EQ(errors.size(), 1u) << test.area;
-        EXPECT_TRUE(errors[0].starts_with(test.error)) << errors[0];
+        expectOneError(planStages, test.error, test.area);
     }
 }
 
 TEST_F(StageBakerTest, RefusesAFileOfNoArea) {
     write("stages/area7.toml", "");
-    const std::vector<std::string> errors = bake(planStages);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("stages/area7.toml: an area file is named area1.toml to area6.toml"))
-        << errors[0];
+    expectOneError(planStages, "stages/area7.toml: an area file is named area1.toml to area6.toml", "area7");
 }
 
 } // namespace

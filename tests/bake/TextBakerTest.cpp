@@ -63,9 +63,7 @@ TEST_F(TextBakerTest, RefusesATranslationThatDiffersFromEnglishWithItsLine) {
     write("texts/en.toml", ENGLISH);
     for (const Case& test : cases) {
         write("texts/de.toml", test.translation);
-        const std::vector<std::string> errors = bake(planTexts);
-        ASSERT_EQ(errors.size(), 1u) << test.translation;
-        EXPECT_TRUE(errors[0].starts_with(test.error)) << errors[0];
+        expectOneError(planTexts, test.error, test.translation);
     }
 }
 
