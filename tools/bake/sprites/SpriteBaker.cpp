@@ -221,6 +221,81 @@ void checkNames(const fs::path& settingsFile, const SheetSettings& settings, con
     }
 }
 
+/// The jobs of one sheet folder. Its settings decide which jobs there are, so they are read here as well as in each
+/// job, whose inputs they are.
+class SheetPlan {
+public:
+    SheetPlan(const fs::path& folder, const std::vector<fs::path>& below)
+        : mFolder(folder), mSettingsFile(folder / SETTINGS),
+          mResource(fs::path("Sprites") / folder.lexically_relative("sprites")),
+          mHasSettings(std::find(below.begin(), below.end(), mSettingsFile) != below.end()), mBelow(below) {}
+
+    void add(Bakery& bakery) const {
+        try {
+            const SheetSettings settings =
+                mHasSettings ? readSettings(mSettingsFile, bakery.read(mSettingsFile)) : SheetSettings{};
+            if (settings.split)
+                addSplit(bakery, settings);
+            else
+                bakery.add(mFolder.string(), [plan = *this](Job& job) { plan.bakeWhole(job); });
+        } catch (const ContentError& error) {
+            bakery.add(mFolder.string(), [error](Job&) { throw error; });
+        }
+    }
+
+private:
+    SheetSettings settingsOf(Job& job) const {
+        return mHasSettings ? readSettings(mSettingsFile, job.read(mSettingsFile)) : SheetSettings{};
+    }
+
+    void bakeWhole(Job& job) const {
+        const SheetSettings settings = settingsOf(job);
+        const std::vector<fs::path> files = settings.source ? outsideFiles(mSettingsFile, *settings.source)
+                                                            : filesOf(mFolder, job.list(mFolder, ".svg"));
+        const std::vector<SpriteSource> sources = spriteSources(files, settings);
+        checkNames(mSettingsFile, settings, sources);
+        bakeSheet(job, mSettingsFile, settings, sources, mResource);
+    }
+
+    /// One small sheet a sprite, each named after its sprite, in a folder of the sheet's name. An alias gives a sheet
+    /// of its own to any SVG file of the folder, also one that the pattern leaves out.
+    void addSplit(Bakery& bakery, const SheetSettings& settings) const {
+        const std::vector<fs::path> files =
+            settings.source ? outsideFiles(mSettingsFile, *settings.source) : filesOf(mFolder, mBelow);
+        std::vector<SpriteSource> sources = spriteSources(files, settings);
+        if (sources.empty())
+            throw ContentError(mSettingsFile, "the sheet has no SVG files");
+        for (const auto& [alias, target] : settings.aliases) {
+            const auto file =
+                std::find_if(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == target; });
+            if (file == files.end())
+                throw ContentError(mSettingsFile,
+                                   fmt::format("alias '{}' names '{}', which has no SVG file", alias, target));
+            sources.push_back({alias, *file});
+        }
+        SheetSettings named = settings;
+        named.aliases.clear();
+        checkNames(mSettingsFile, named, sources);
+
+        for (const SpriteSource& source : sources)
+            bakery.add((mFolder / source.name).string(), [plan = *this, source](Job& job) {
+                SheetSettings own = plan.settingsOf(job);
+                // An alias's sheet takes the border and pivot of the sprite it repeats.
+                if (const auto alias = own.aliases.find(source.name); alias != own.aliases.end())
+                    if (const auto target = own.sprites.find(alias->second); target != own.sprites.end())
+                        own.sprites.try_emplace(source.name, target->second);
+                own.aliases.clear();
+                bakeSheet(job, plan.mSettingsFile, own, {source}, plan.mResource / source.name);
+            });
+    }
+
+    fs::path mFolder;
+    fs::path mSettingsFile;
+    fs::path mResource;
+    bool mHasSettings;
+    std::vector<fs::path> mBelow;
+};
+
 } // namespace
 
 void planSprites(Bakery& bakery) {
@@ -229,84 +304,8 @@ void planSprites(Bakery& bakery) {
     for (const fs::path& file : below)
         if (file.extension() == ".svg" || file.filename() == SETTINGS)
             folders.insert(file.parent_path());
-
-    for (const fs::path& folder : folders) {
-        const fs::path settingsFile = folder / SETTINGS;
-        const fs::path resource = fs::path("Sprites") / folder.lexically_relative("sprites");
-        SheetSettings plan;
-        const bool hasSettings = std::find(below.begin(), below.end(), settingsFile) != below.end();
-        if (hasSettings) {
-            // The settings decide which jobs there are, so they are read here as well as in each job.
-            try {
-                plan = readSettings(settingsFile, bakery.read(settingsFile));
-            } catch (const ContentError& error) {
-                bakery.add(settingsFile.string(), [error](Job&) { throw error; });
-                continue;
-            }
-        }
-        // Reads the sheet's settings and the SVG files it takes, as this job's inputs.
-        const auto settingsOf = [settingsFile, hasSettings](Job& job) {
-            return hasSettings ? readSettings(settingsFile, job.read(settingsFile)) : SheetSettings{};
-        };
-        const auto filesFor = [folder, settingsFile](Job& job, const SheetSettings& settings) {
-            if (settings.source)
-                return outsideFiles(settingsFile, *settings.source);
-            return filesOf(folder, job.list(folder, ".svg"));
-        };
-
-        if (!plan.split) {
-            bakery.add(folder.string(), [=](Job& job) {
-                const SheetSettings settings = settingsOf(job);
-                const std::vector<SpriteSource> sources = spriteSources(filesFor(job, settings), settings);
-                checkNames(settingsFile, settings, sources);
-                bakeSheet(job, settingsFile, settings, sources, resource);
-            });
-            continue;
-        }
-        // A split sheet makes one small sheet a sprite, each named after its sprite, in a folder of the sheet's name.
-        std::vector<fs::path> files;
-        try {
-            files = plan.source ? outsideFiles(settingsFile, *plan.source) : filesOf(folder, below);
-        } catch (const ContentError& error) {
-            bakery.add(settingsFile.string(), [error](Job&) { throw error; });
-            continue;
-        }
-        std::vector<SpriteSource> sources = spriteSources(files, plan);
-        if (sources.empty()) {
-            bakery.add(settingsFile.string(),
-                       [settingsFile](Job&) { throw ContentError(settingsFile, "the sheet has no SVG files"); });
-            continue;
-        }
-        // An alias gives a sheet of its own to any SVG of the folder, also one that the pattern leaves out.
-        SheetSettings named = plan;
-        named.aliases.clear();
-        for (const auto& [alias, target] : plan.aliases) {
-            const auto file =
-                std::find_if(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == target; });
-            if (file == files.end()) {
-                const std::string message = fmt::format("alias '{}' names '{}', which has no SVG file", alias, target);
-                bakery.add(settingsFile.string(), [=](Job&) { throw ContentError(settingsFile, message); });
-                continue;
-            }
-            sources.push_back({alias, *file});
-        }
-        try {
-            checkNames(settingsFile, named, sources);
-        } catch (const ContentError& error) {
-            bakery.add(settingsFile.string(), [error](Job&) { throw error; });
-            continue;
-        }
-        for (const SpriteSource& source : sources)
-            bakery.add((folder / source.name).string(), [=](Job& job) {
-                SheetSettings settings = settingsOf(job);
-                settings.aliases.clear();
-                if (const auto own = settings.sprites.find(source.name); own == settings.sprites.end())
-                    if (const auto alias = plan.aliases.find(source.name); alias != plan.aliases.end())
-                        if (const auto target = settings.sprites.find(alias->second); target != settings.sprites.end())
-                            settings.sprites[source.name] = target->second;
-                bakeSheet(job, settingsFile, settings, {source}, resource / source.name);
-            });
-    }
+    for (const fs::path& folder : folders)
+        SheetPlan(folder, below).add(bakery);
 }
 
 } // namespace vorthane::bake
