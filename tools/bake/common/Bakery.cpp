@@ -138,6 +138,13 @@ std::vector<fs::path> Bakery::sources(const fs::path& folder, std::string_view e
     return filesBelow(mContentDir, folder, extension);
 }
 
+std::string Bakery::read(const fs::path& source) const {
+    std::optional<std::string> bytes = readFile(mContentDir / source);
+    if (!bytes)
+        throw ContentError(source, "cannot be read");
+    return std::move(*bytes);
+}
+
 void Bakery::add(std::string name, std::function<void(Job&)> work) {
     mJobs.emplace_back(std::move(name), std::move(work));
 }

@@ -46,6 +46,8 @@ public:
 
     /// The files below a content folder that have this extension (any, when it is empty), sorted.
     std::vector<std::filesystem::path> sources(const std::filesystem::path& folder, std::string_view extension) const;
+    /// The bytes of a content file that decides which jobs there are. Each job that depends on it reads it again.
+    std::string read(const std::filesystem::path& source) const;
     void add(std::string name, std::function<void(Job&)> work);
     /// Returns one message for each job that failed.
     std::vector<std::string> run();
