@@ -21,8 +21,12 @@ struct Key {
 /// One channel of one bone: its keys in time order.
 using Track = std::vector<Key>;
 
-/// The key values a pose gives, by bone and channel.
-using Pose = std::map<std::pair<std::string, Channel>, glm::vec3>;
+/// The key values a pose gives, by bone and channel. A pose at rest holds every moving bone at its rest pose,
+/// but for those it names.
+struct Pose {
+    std::map<std::pair<std::string, Channel>, glm::vec3> values;
+    bool rest = false;
+};
 
 glm::vec3 mirrorValue(Channel channel, glm::vec3 value) {
     if (channel == Channel::Rotate)
@@ -119,32 +123,35 @@ SampledClip readClip(const std::string& text, const std::filesystem::path& file,
             const auto found = byFrame.find(static_cast<int>(std::lround(*source)));
             if (found == byFrame.end())
                 key.fail("mirror_of", "names no earlier key's frame");
-            for (const auto& [where, value] : found->second) {
+            pose.rest = found->second.rest;
+            for (const auto& [where, value] : found->second.values) {
                 const std::string bone = otherSide(where.first).value_or(where.first);
-                pose[{rig.findBone(bone) < 0 ? where.first : bone, where.second}] = mirrorValue(where.second, value);
+                pose.values[{rig.findBone(bone) < 0 ? where.first : bone, where.second}] =
+                    mirrorValue(where.second, value);
             }
         }
+        pose.rest = key.flag("rest", pose.rest);
         for (const auto& [name, node] : key.table()) {
             const std::string bone(name.str());
-            if (bone == "frame" || bone == "time" || bone == "mirror_of")
+            if (bone == "frame" || bone == "time" || bone == "mirror_of" || bone == "rest")
                 continue;
             std::ignore = key.find(bone);
             if (rig.findBone(bone) < 0)
                 key.fail(&node, fmt::format("the rig has no bone named '{}'", bone));
             if (node.is_array()) {
                 const std::vector<double> value = TomlFields::numbers(node, 3, key);
-                pose[{bone, Channel::Rotate}] = glm::vec3(value[0], value[1], value[2]);
+                pose.values[{bone, Channel::Rotate}] = glm::vec3(value[0], value[1], value[2]);
                 continue;
             }
             if (!node.is_table())
                 key.fail(&node, "a bone's pose is [x, y, z] degrees or { rotate, move, scale }");
             TomlFields channels(*node.as_table(), file);
             if (channels.has("rotate"))
-                pose[{bone, Channel::Rotate}] = channels.vec3("rotate", glm::vec3(0));
+                pose.values[{bone, Channel::Rotate}] = channels.vec3("rotate", glm::vec3(0));
             if (channels.has("move"))
-                pose[{bone, Channel::Move}] = channels.vec3("move", glm::vec3(0));
+                pose.values[{bone, Channel::Move}] = channels.vec3("move", glm::vec3(0));
             if (channels.has("scale"))
-                pose[{bone, Channel::Scale}] = channels.scale("scale");
+                pose.values[{bone, Channel::Scale}] = channels.scale("scale");
             channels.finish();
         }
         key.finish();
@@ -161,10 +168,18 @@ SampledClip readClip(const std::string& text, const std::filesystem::path& file,
         fields.fail("length", "ends before the last key");
     fields.finish();
 
-    std::map<std::pair<int, Channel>, Track> tracks;
+    std::set<std::pair<std::string, Channel>> moving;
     for (const auto& [time, pose] : poses)
-        for (const auto& [where, value] : pose)
+        for (const auto& [where, value] : pose.values)
+            moving.insert(where);
+    std::map<std::pair<int, Channel>, Track> tracks;
+    for (auto& [time, pose] : poses) {
+        if (pose.rest)
+            for (const auto& where : moving)
+                pose.values.try_emplace(where, where.second == Channel::Scale ? glm::vec3(1) : glm::vec3(0));
+        for (const auto& [where, value] : pose.values)
             tracks[{rig.findBone(where.first), where.second}].push_back({time, value});
+    }
 
     // A smooth clip is sampled on every frame, and played back linearly in between; the others keep their keys.
     std::set<float> times = {0.0f, length};
