@@ -64,6 +64,8 @@ void Texture::applySampling() {
 
 uint32_t Texture::glName() {
     if (mPending) {
+        // GL counts rows from the bottom, as texture coordinates do here.
+        mPending->flipRows();
         glGenTextures(1, &mGlName);
         glBindTexture(GL_TEXTURE_2D, mGlName);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

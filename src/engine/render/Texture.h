@@ -13,8 +13,8 @@ namespace vorthane {
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { Clamp, Repeat };
 
-/// A picture on the graphics card. It keeps its pixels until it is first drawn, so that it can be made before the
-/// window opens and read by tests without one.
+/// A picture on the graphics card; texture coordinates count from its bottom left. It keeps its pixels until it is
+/// first drawn, so that it can be made before the window opens and read by tests without one.
 class Texture {
 public:
     Texture(Image image, std::string name);
