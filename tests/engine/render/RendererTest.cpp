@@ -2,6 +2,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "RenderFixture.h"
+#include "engine/render/ImageChain.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -124,6 +125,38 @@ TEST_F(RenderTest, renderTexturesKeepWhatWasDrawnIntoThem) {
     ASSERT_EQ(image.width(), 64);
     EXPECT_EQ(image.pixelFromBottom(32, 16), glm::u8vec4(0, 255, 0, 255));
     EXPECT_EQ(image.pixelFromBottom(1, 1), glm::u8vec4(0, 0, 255, 255));
+}
+
+} // namespace
+} // namespace vorthane::test
+
+namespace vorthane::test {
+namespace {
+
+TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
+    ImageChain chain(*renderer);
+    chain.prepare(SIZE.x, SIZE.y);
+    RenderView view = viewFrom({0, 0, -3}, {0, 0, 0}, SIZE);
+    view.target = &chain.current();
+    view.clear = ClearMode::Colour;
+    view.clearColour = {1, 1, 1, 1};
+    std::vector<DrawItem> none;
+    renderer->renderView(view, dusk(), none);
+
+    Material halve("Custom/PPE_Blur");
+    halve.setColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    halve.setFloat("_TextureWidth", SIZE.x);
+    halve.setFloat("_TextureHeight", SIZE.y);
+    chain.apply(halve);
+    chain.apply(halve);
+    Material redden("Custom/PPE_Blur");
+    redden.setColor("_AddColor", {0.5f, 0, 0, 0});
+    chain.apply(redden);
+    chain.finish(nullptr, 0, 0, SIZE.x, SIZE.y);
+    const glm::u8vec4 pixel = renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
+    EXPECT_NEAR(pixel.r, 192, 2); // 1 / 4 + 1 / 2
+    EXPECT_NEAR(pixel.g, 64, 2);
+    EXPECT_NEAR(pixel.b, 64, 2);
 }
 
 } // namespace
