@@ -1,0 +1,10 @@
+#include "engine/core/Time.h"
+
+namespace vorthane {
+
+Time& Time::get() {
+    static Time instance;
+    return instance;
+}
+
+} // namespace vorthane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Value.h"
+#include "engine/scene/LoadError.h"
+
+namespace vorthane {
+
+class Object;
+class Scene;
+class Transform;
+struct ComponentType;
+
+/// A scene or template file read once, with its includes expanded and its overrides applied, ready to be made
+/// into objects as often as asked. Settings are read into each new component, so a fault in one names its file.
+class Prototype {
+public:
+    /// The template at a resource path ("Templates/UI/Button"), read on first use and kept.
+    static std::shared_ptr<const Prototype> get(std::string_view path);
+    /// A scene file: {"objects": [...]} (reference paths then start with a root's name).
+    static std::shared_ptr<const Prototype> scene(std::string_view path);
+    static void clearCache();
+
+    /// Makes the tree under `parent`, or at the roots of `scene`; the creation handlers run before it returns.
+    /// A scene prototype makes each root and returns the first (or nullptr when it has none).
+    /// With `pose`, the (first) root is placed at that world position and rotation before any handler runs.
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    Object* instantiate(Transform* parent, Scene* scene, const std::optional<Pose>& pose = std::nullopt) const;
+
+    const std::string& file() const { return mFile; }
+
+private:
+    struct Override {
+        std::string key;
+        Value value;
+        int root;
+        std::string file;
+    };
+    struct Part {
+        const ComponentType* type = nullptr;
+        const Value* settings = nullptr;
+        int root = 0;
+        std::string file;
+        std::vector<Override> overrides;
+    };
+    struct Node {
+        std::string name;
+        std::string tag;
+        int layer = 0;
+        bool active = true;
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1};
+        std::vector<Part> parts;
+        std::vector<int> children;
+        int parent = -1;
+        std::string file;
+    };
+    /// Reference paths in a scene file start at the scene's roots.
+    static constexpr int SCENE_ROOT = -2;
+
+    friend class PrototypeBuilder;
+    friend class PrototypeSource;
+
+    std::string nodePath(int index) const;
+    Object& make(int index, Transform* parent, Scene* scene, std::vector<Object*>& made) const;
+    void readSettings(const std::vector<Object*>& made) const;
+    Object& resolve(const std::vector<Object*>& made, int root, std::string_view path, std::string_view key) const;
+
+    std::string mFile;
+    std::vector<Node> mNodes;
+    std::vector<int> mRoots;
+    std::vector<std::shared_ptr<const Value>> mDocuments;
+};
+
+} // namespace vorthane
