@@ -272,7 +272,7 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
-    // Cairo keeps premultiplied ARGB in native words; the renderer takes premultiplied RGBA bytes.
+    // Cairo keeps premultiplied ARGB in native words; the painter blends straight RGBA bytes.
     int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     shaped->pixels.resize(size_t(shaped->width) * size_t(shaped->height) * 4);
@@ -281,10 +281,14 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
         uint8_t* out = shaped->pixels.data() + size_t(y) * size_t(shaped->width) * 4;
         for (int x = 0; x < shaped->width; ++x) {
             uint32_t argb = row[x];
-            out[x * 4 + 0] = uint8_t(argb >> 16);
-            out[x * 4 + 1] = uint8_t(argb >> 8);
-            out[x * 4 + 2] = uint8_t(argb);
-            out[x * 4 + 3] = uint8_t(argb >> 24);
+            uint32_t alpha = argb >> 24;
+            auto straight = [alpha](uint32_t channel) {
+                return uint8_t(alpha == 0 ? 0 : std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
+            };
+            out[x * 4 + 0] = straight((argb >> 16) & 0xff);
+            out[x * 4 + 1] = straight((argb >> 8) & 0xff);
+            out[x * 4 + 2] = straight(argb & 0xff);
+            out[x * 4 + 3] = uint8_t(alpha);
         }
     }
     cairo_surface_destroy(surface);

@@ -31,7 +31,7 @@ struct PlacedIcon {
 
 /// Shaped and rasterised text, shared by every label that shows the same thing.
 struct ShapedText {
-    /// Premultiplied RGBA, top row first.
+    /// Straight (not premultiplied) RGBA, top row first.
     std::vector<uint8_t> pixels;
     int width = 0;
     int height = 0;
