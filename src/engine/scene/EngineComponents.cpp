@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/controls/RegisterControls.h"
 
 namespace vorthane {
 
@@ -9,6 +10,7 @@ void registerEngineComponents() {
     // Each folder of the engine adds its own registration here.
     registerPhysicsComponents();
     registerAnimationComponents();
+    registerControlComponents();
 }
 
 } // namespace vorthane
