@@ -266,8 +266,9 @@ private:
         if (sources.empty())
             throw ContentError(mSettingsFile, "the sheet has no SVG files");
         for (const auto& [alias, target] : settings.aliases) {
+            const std::string& name = target;
             const auto file =
-                std::find_if(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == target; });
+                std::find_if(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
             if (file == files.end())
                 throw ContentError(mSettingsFile,
                                    fmt::format("alias '{}' names '{}', which has no SVG file", alias, target));
