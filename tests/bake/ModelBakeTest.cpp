@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -120,6 +122,54 @@ TEST_F(SampleContent, FigureStandsOnTheGroundAtItsHeight) {
     const std::vector<float> positions = figure.floats(primitive.attributes.at("POSITION"));
     for (size_t vertex = 0; vertex < rest.size(); ++vertex)
         EXPECT_NEAR(glm::distance(rest[vertex], glm::make_vec3(&positions[vertex * 3])), 0, 1e-4f);
+}
+
+// glTF draws a triangle wound counter-clockwise as its front: each must agree with its normal, and each shape, found as
+// the triangles joined by shared corners, must enclose a positive volume, mirrored ones too.
+TEST_F(SampleContent, TrianglesFaceOutwards) {
+    for (const char* name : {"Models/test/figure.glb", "Models/test/floor.glb", "Models/test/parts/face.glb"}) {
+        SCOPED_TRACE(name);
+        const BakedFile file(resource(name));
+        const tinygltf::Primitive& primitive = file.gltf().meshes.at(0).primitives.at(0);
+        const std::vector<float> positions = file.floats(primitive.attributes.at("POSITION"));
+        const std::vector<float> normals = file.floats(primitive.attributes.at("NORMAL"));
+        const std::vector<uint32_t> indices = file.indices(primitive.indices);
+        ASSERT_EQ(indices.size() % 3, 0u);
+
+        std::map<std::array<long, 3>, size_t> welded;
+        std::vector<size_t> group;
+        const auto find = [&](size_t at) {
+            while (group[at] != at)
+                at = group[at] = group[group[at]];
+            return at;
+        };
+        const auto corner = [&](uint32_t vertex) {
+            const glm::vec3 p = glm::make_vec3(&positions[vertex * 3]) * 1e4f;
+            const auto [found, added] =
+                welded.emplace(std::array{std::lround(p.x), std::lround(p.y), std::lround(p.z)}, group.size());
+            if (added)
+                group.push_back(group.size());
+            return found->second;
+        };
+        for (size_t at = 0; at < indices.size(); at += 3) {
+            const size_t a = find(corner(indices[at])), b = find(corner(indices[at + 1])),
+                         c = find(corner(indices[at + 2]));
+            group[b] = a;
+            group[c] = a;
+        }
+        std::map<size_t, float> volumes;
+        for (size_t at = 0; at < indices.size(); at += 3) {
+            const glm::vec3 a = glm::make_vec3(&positions[indices[at] * 3]);
+            const glm::vec3 b = glm::make_vec3(&positions[indices[at + 1] * 3]);
+            const glm::vec3 c = glm::make_vec3(&positions[indices[at + 2] * 3]);
+            const glm::vec3 normal = glm::make_vec3(&normals[indices[at] * 3]);
+            ASSERT_GT(glm::dot(glm::cross(b - a, c - a), normal), 0) << "triangle " << at / 3;
+            volumes[find(corner(indices[at]))] += glm::dot(a, glm::cross(b, c)) / 6;
+        }
+        EXPECT_GT(volumes.size(), 3u);
+        for (const auto& [shape, volume] : volumes)
+            EXPECT_GT(volume, 0) << "a shape is inside out";
+    }
 }
 
 TEST_F(SampleContent, ShadingDarkensCreasesAndTheLowerBody) {

@@ -21,6 +21,7 @@ struct Occluder {
 struct Probe {
     MeshData* mesh;
     size_t vertex;
+    size_t shape;
     glm::vec3 origin;
     glm::vec3 normal;
 };
@@ -72,7 +73,7 @@ std::vector<glm::vec3> hemisphere() {
     return directions;
 }
 
-float occlusion(const Probe& probe, const std::vector<Occluder>& occluders, const std::vector<glm::vec3>& rays,
+float occlusion(const Probe& probe, const std::vector<const Occluder*>& occluders, const std::vector<glm::vec3>& rays,
                 float reach) {
     const glm::vec3 n = probe.normal;
     const glm::vec3 helper = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -83,11 +84,11 @@ float occlusion(const Probe& probe, const std::vector<Occluder>& occluders, cons
         const glm::vec3 direction = tangent * ray.x + bitangent * ray.y + n * ray.z;
         const glm::vec3 inverse = 1.0f / direction;
         float nearest = reach;
-        for (const Occluder& occluder : occluders) {
-            if (!hitsBox(probe.origin, inverse, occluder, nearest))
+        for (const Occluder* occluder : occluders) {
+            if (!hitsBox(probe.origin, inverse, *occluder, nearest))
                 continue;
-            for (size_t corner = 0; corner < occluder.corners.size(); corner += 3)
-                nearest = std::min(nearest, hitTriangle(probe.origin, direction, &occluder.corners[corner], nearest));
+            for (size_t corner = 0; corner < occluder->corners.size(); corner += 3)
+                nearest = std::min(nearest, hitTriangle(probe.origin, direction, &occluder->corners[corner], nearest));
         }
         // Near things shade more than far ones, so that a crease is darker than an open hollow.
         if (nearest < reach)
@@ -138,7 +139,8 @@ ModelMeshes buildMeshes(const Model& model) {
                 center += p / static_cast<float>(corners.size());
             const auto first = static_cast<uint32_t>(mesh.positions.size());
             for (const glm::vec3& p : corners) {
-                probes.push_back({&mesh, mesh.positions.size(), p + (center - p) * 0.02f + normal * 1e-3f, normal});
+                probes.push_back({&mesh, mesh.positions.size(), occluders.size() - 1,
+                                  p + (center - p) * 0.02f + normal * 1e-3f, normal});
                 mesh.positions.push_back(p);
                 mesh.normals.push_back(normal);
                 mesh.colors.push_back(face.color);
@@ -158,8 +160,16 @@ ModelMeshes buildMeshes(const Model& model) {
     const Shading& shading = model.shading;
     const std::vector<glm::vec3> rays = hemisphere();
     const float gradientTop = shading.gradientTop.value_or(top);
+    // Rays reach only so far, so each shape's probes look only at the shapes within that reach of it.
+    std::vector<std::vector<const Occluder*>> nearby(occluders.size());
+    const float reach = shading.occlusionDistance;
+    for (size_t shape = 0; shape < occluders.size(); ++shape)
+        for (const Occluder& other : occluders)
+            if (glm::all(glm::lessThanEqual(other.low, occluders[shape].high + reach)) &&
+                glm::all(glm::greaterThanEqual(other.high, occluders[shape].low - reach)))
+                nearby[shape].push_back(&other);
     for (const Probe& probe : probes) {
-        float shade = 1 - shading.occlusion * occlusion(probe, occluders, rays, shading.occlusionDistance);
+        float shade = 1 - shading.occlusion * occlusion(probe, nearby[probe.shape], rays, reach);
         if (shading.gradient && gradientTop > 0) {
             const float height = std::clamp(probe.origin.y / gradientTop, 0.0f, 1.0f);
             shade *= glm::mix(shading.gradientBottom, 1.0f, height * (2 - height));
