@@ -93,7 +93,12 @@ TEST_F(SampleContent, FigureSkinIsWellFormed) {
             for (int row = 0; row < 4; ++row)
                 EXPECT_NEAR(product[column][row], column == row ? 1 : 0, 1e-5f);
     }
+    // The glowing eyes are drawn apart, unlit, from the same vertices.
+    ASSERT_EQ(gltf.meshes.at(0).primitives.size(), 2u);
+    const tinygltf::Primitive& glow = gltf.meshes[0].primitives[1];
+    EXPECT_TRUE(gltf.materials.at(static_cast<size_t>(glow.material)).extensions.contains("KHR_materials_unlit"));
     const tinygltf::Primitive& primitive = gltf.meshes.at(0).primitives.at(0);
+    EXPECT_EQ(glow.attributes, primitive.attributes);
     for (const char* attribute : {"POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
         EXPECT_TRUE(primitive.attributes.contains(attribute)) << attribute;
     const std::vector<uint8_t> joints = figure.bytes(primitive.attributes.at("JOINTS_0"));

@@ -139,17 +139,19 @@ ModelMeshes buildMeshes(const Model& model) {
                 center += p / static_cast<float>(corners.size());
             const auto first = static_cast<uint32_t>(mesh.positions.size());
             for (const glm::vec3& p : corners) {
-                probes.push_back({&mesh, mesh.positions.size(), occluders.size() - 1,
-                                  p + (center - p) * 0.02f + normal * 1e-3f, normal});
+                if (!shape.glow)
+                    probes.push_back({&mesh, mesh.positions.size(), occluders.size() - 1,
+                                      p + (center - p) * 0.02f + normal * 1e-3f, normal});
                 mesh.positions.push_back(p);
                 mesh.normals.push_back(normal);
                 mesh.colors.push_back(face.color);
                 mesh.joints.push_back(std::max(shape.bone, 0));
                 top = std::max(top, p.y);
             }
+            std::vector<uint32_t>& indices = shape.glow ? mesh.glowIndices : mesh.indices;
             for (const auto& triangle : triangles)
                 for (int corner : triangle)
-                    mesh.indices.push_back(first + static_cast<uint32_t>(corner));
+                    indices.push_back(first + static_cast<uint32_t>(corner));
         }
         for (const glm::vec3& p : occluder.corners) {
             occluder.low = glm::min(occluder.low, p);

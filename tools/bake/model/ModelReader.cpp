@@ -59,6 +59,10 @@ void readKind(TomlFields& fields, Shape& shape) {
     } else if (fields.has("extrude")) {
         shape.kind = ShapeKind::Extrude;
         shape.outline = fields.points("extrude", 3);
+        shape.round = static_cast<float>(fields.number("round", 0));
+        shape.roundSteps = fields.integer("round_steps", 2, 1, 8);
+        if (shape.round < 0)
+            fields.fail("round", "cannot be below zero");
         shape.depth = static_cast<float>(fields.number("depth", 0.1));
         if (shape.depth <= 0)
             fields.fail("depth", "must be above zero");
@@ -199,6 +203,7 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
                 if (!GROUPS.at(shape.shape.kind).contains(group))
                     groups->fail(group, "is no face group of this kind of shape");
         }
+        shape.shape.glow = entry.flag("glow", false);
         shape.bands = entry.texts("bands");
         if (!shape.bands.empty() && shape.shape.kind != ShapeKind::Lathe)
             entry.fail("bands", "only a lathe has bands");
