@@ -78,6 +78,40 @@ TEST_F(SampleContent, FigureHasItsNamedBonesAndColliders) {
     EXPECT_NEAR(left.y, right.y, 1e-5f);
 }
 
+// A shot at what is drawn on a bone hits that bone's collider.
+TEST_F(SampleContent, CollidersHoldWhatTheirBonesDraw) {
+    const BakedFile figure(resource("Models/test/figure.glb"));
+    const tinygltf::Model& gltf = figure.gltf();
+    const tinygltf::Skin& skin = gltf.skins.at(0);
+    const tinygltf::Primitive& primitive = gltf.meshes.at(0).primitives.at(0);
+    const std::vector<float> positions = figure.floats(primitive.attributes.at("POSITION"));
+    const std::vector<uint8_t> joints = figure.bytes(primitive.attributes.at("JOINTS_0"));
+    const std::vector<float> binds = figure.floats(skin.inverseBindMatrices);
+    for (size_t joint = 0; joint < skin.joints.size(); ++joint) {
+        const tinygltf::Node& bone = gltf.nodes.at(static_cast<size_t>(skin.joints[joint]));
+        if (!bone.extras.Has("collider"))
+            continue;
+        SCOPED_TRACE(bone.name);
+        const tinygltf::Value& collider = bone.extras.Get("collider");
+        glm::vec3 center, size;
+        for (int axis = 0; axis < 3; ++axis) {
+            center[axis] = static_cast<float>(collider.Get("center").Get(axis).GetNumberAsDouble());
+            size[axis] = static_cast<float>(collider.Get("size").Get(axis).GetNumberAsDouble());
+        }
+        const glm::mat4 toBone = glm::make_mat4(&binds[joint * 16]);
+        size_t held = 0;
+        for (size_t vertex = 0; vertex < joints.size() / 4; ++vertex) {
+            if (joints[vertex * 4] != joint)
+                continue;
+            const glm::vec3 local(toBone * glm::vec4(glm::make_vec3(&positions[vertex * 3]), 1));
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(glm::abs(local - center), size / 2.0f + 0.005f)))
+                << local.x << " " << local.y << " " << local.z;
+            ++held;
+        }
+        EXPECT_GT(held, 0u);
+    }
+}
+
 TEST_F(SampleContent, FigureSkinIsWellFormed) {
     const BakedFile figure(resource("Models/test/figure.glb"));
     const tinygltf::Model& gltf = figure.gltf();

@@ -16,6 +16,8 @@ struct Collider {
     Shape shape = Shape::Box;
     glm::vec3 center{0};
     glm::vec3 size{1};
+    /// The box is made to hold the shapes of its bone, and this much more on every side.
+    std::optional<float> fit;
 };
 
 /// A bone of the skeleton, or a plain named node of a static model. Its rest pose is relative to its parent, in the

@@ -1,9 +1,11 @@
 #include "bake/model/ModelReader.h"
 
+#include "bake/model/Solid.h"
 #include "bake/model/TomlFields.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,7 +28,9 @@ std::optional<Collider> readCollider(TomlFields& fields) {
         return std::nullopt;
     Collider collider;
     const std::string shape = table->text("shape", "box");
-    if (shape == "box") {
+    if (shape == "box" && table->flag("fit", false)) {
+        collider.fit = static_cast<float>(table->number("pad", 0));
+    } else if (shape == "box") {
         collider.center = table->vec3("center", glm::vec3(0));
         collider.size = table->vec3("size", glm::vec3(1));
         if (glm::any(glm::lessThanEqual(collider.size, glm::vec3(0))))
@@ -211,11 +215,11 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
         for (const glm::mat4& transform : repeats(entry, placement(entry))) {
             shape.shape.transform = transform;
             pending.shapes.push_back(shape);
-            // A mirror copy keeps its bone and lies across the bone's x = 0 plane.
             if (mirror) {
                 PendingShape copy = shape;
                 copy.shape.name = otherSide(shape.shape.name).value_or(shape.shape.name);
                 copy.shape.transform = MIRROR * transform;
+                copy.mirrorImage = true;
                 pending.shapes.push_back(std::move(copy));
             }
         }
@@ -326,6 +330,17 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
         }
     }
 
+    // A mirror image lies across its bone's x = 0 plane; on a bone of one side it goes to the other side's bone.
+    for (PendingShape& shape : pending.shapes) {
+        if (!shape.mirrorImage)
+            continue;
+        shape.mirrorImage = false;
+        if (const std::optional<std::string> other = otherSide(shape.bone))
+            if (std::any_of(pending.bones.begin(), pending.bones.end(),
+                            [&](const PendingBone& bone) { return bone.bone.name == *other; }))
+                shape.bone = *other;
+    }
+
     std::map<std::string, const PendingBone*> names;
     for (const PendingBone& bone : pending.bones)
         if (!names.emplace(bone.bone.name, &bone).second)
@@ -394,6 +409,24 @@ Model ModelReader::read(const std::string& name) {
         for (const std::string& text : pendingShape.bands)
             shape.bands.push_back(color(text));
         model.shapes.push_back(std::move(shape));
+    }
+    for (size_t index = 0; index < model.bones.size(); ++index) {
+        std::optional<Collider>& collider = model.bones[index].collider;
+        if (!collider || !collider->fit)
+            continue;
+        glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Shape& shape : model.shapes)
+            if (shape.bone == static_cast<int>(index))
+                for (const glm::vec3& point : buildSolid(shape).points) {
+                    const glm::vec3 placed(shape.transform * glm::vec4(point, 1));
+                    low = glm::min(low, placed);
+                    high = glm::max(high, placed);
+                }
+        if (low.x > high.x)
+            throw ContentError(sourceOf(name), fmt::format("'{}' fits its collider to its shapes, and has none",
+                                                           model.bones[index].name));
+        collider->center = (low + high) / 2.0f;
+        collider->size = high - low + 2 * *collider->fit;
     }
     if (model.skinned && model.bones.empty())
         throw ContentError(sourceOf(name), "a skinned model needs bones");

@@ -39,6 +39,8 @@ private:
         std::map<std::string, std::string> groupColors;
         std::vector<std::string> bands;
         Place place;
+        /// A mirror image made by `mirror`: it moves to the other side's bone where there is one.
+        bool mirrorImage = false;
     };
     /// A file's bones and shapes, with names not yet resolved, so that an includer can still recolour and move them.
     struct Pending {
