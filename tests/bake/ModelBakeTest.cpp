@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -296,6 +297,46 @@ TEST_F(SampleContent, ClipsKeepTheFigureOnTheGround) {
     for (const glm::vec3& p : down)
         high = std::max(high, p.y);
     EXPECT_LT(high, 1.0f) << "the figure is not lying down";
+}
+
+// A launcher: its body in the main mesh, its rocket a mesh of its own that the game can hide, and a muzzle node.
+TEST(Bake, SeparateBonesCarryTheirOwnMesh) {
+    TemporaryFolder content;
+    content.write("models/launcher.toml", R"([[bone]]
+name = "Rocket"
+at = [0, 0.1, 1.0]
+separate = true
+collider = { shape = "mesh" }
+[[bone]]
+name = "FireSpot"
+at = [0, 0.1, 1.2]
+[[shape]]
+box = [0.2, 0.2, 1.4]
+at = [0, 0.1, 0.3]
+[[shape]]
+bone = "Rocket"
+lathe = [[0.08, -0.2], [0.08, 0.1], [0, 0.25]]
+rotate = [90, 0, 0]
+)");
+    Bakery bakery(content.path(), content.path() / "out");
+    planModels(bakery);
+    ASSERT_TRUE(bakery.run().empty());
+    const BakedFile launcher(content.path() / "out/Models/launcher.glb");
+    const tinygltf::Model& gltf = launcher.gltf();
+    ASSERT_EQ(gltf.meshes.size(), 2u);
+    const tinygltf::Node& rocket = gltf.nodes.at(static_cast<size_t>(launcher.node("Rocket")));
+    ASSERT_GE(rocket.mesh, 0);
+    EXPECT_EQ(rocket.extras.Get("collider").Get("shape").Get<std::string>(), "mesh");
+    EXPECT_EQ(gltf.nodes.at(static_cast<size_t>(launcher.node("FireSpot"))).mesh, -1);
+    // The rocket's vertices are in its own space: it points down +z from its node, 0.25 long.
+    const tinygltf::Accessor& positions = gltf.accessors.at(
+        static_cast<size_t>(gltf.meshes[static_cast<size_t>(rocket.mesh)].primitives[0].attributes.at("POSITION")));
+    EXPECT_NEAR(positions.maxValues[2], 0.25, 1e-5);
+    EXPECT_NEAR(positions.minValues[2], -0.2, 1e-5);
+    EXPECT_NEAR(positions.maxValues[1], 0.08 * std::cos(std::numbers::pi / 8), 1e-5);
+    const tinygltf::Accessor& body = gltf.accessors.at(static_cast<size_t>(
+        gltf.meshes[static_cast<size_t>(gltf.nodes[0].mesh)].primitives[0].attributes.at("POSITION")));
+    EXPECT_NEAR(body.maxValues[2], 1.0, 1e-5);
 }
 
 TEST(Bake, SameBytesEachTime) {
