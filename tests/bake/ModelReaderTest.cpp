@@ -91,5 +91,32 @@ mirror = true
     EXPECT_EQ(shapeNamed(model, "Hand", "Hand_Right").color, glm::vec3(0, 1, 0));
 }
 
+TEST(ModelReader, PrefixNamesTheBonesOfEachCopyApart) {
+    TemporaryFolder content;
+    content.write("models/barrel.toml", R"([[bone]]
+name = "Lid"
+at = [0, 1, 0]
+[[shape]]
+bone = "Lid"
+lathe = [[0.4, 0], [0.4, 0.1]]
+)");
+    content.write("models/street.toml", R"([[include]]
+model = "barrel"
+prefix = "West_"
+at = [-3, 0, 0]
+[[include]]
+model = "barrel"
+prefix = "East_"
+at = [3, 0, 0]
+)");
+    Job job(content.path(), content.path() / "out");
+    const Model model = ModelReader(job).read("street");
+    ASSERT_EQ(model.bones.size(), 2u);
+    EXPECT_EQ(model.bones[0].name, "West_Lid");
+    EXPECT_EQ(model.bones[1].name, "East_Lid");
+    ASSERT_EQ(model.shapes.size(), 2u);
+    EXPECT_NEAR(worldOf(model, model.shapes[1]).x, 3, 1e-5f);
+}
+
 } // namespace
 } // namespace vorthane::bake

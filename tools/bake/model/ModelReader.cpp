@@ -274,6 +274,8 @@ void ModelReader::include(TomlFields& entry, const std::string& name, std::vecto
         for (const auto& [key, value] : palette->table())
             recolor[std::string(key.str())] = *palette->text(key.str());
     std::vector<std::string> drop = entry.texts("drop");
+    // A model included twice, such as a prop placed about a stage, needs its bones named apart.
+    const std::string prefix = entry.text("prefix", "");
     entry.finish();
 
     including.push_back(name);
@@ -281,6 +283,9 @@ void ModelReader::include(TomlFields& entry, const std::string& name, std::vecto
     including.pop_back();
 
     for (PendingBone& innerBone : inner.bones) {
+        innerBone.bone.name = prefix + innerBone.bone.name;
+        if (!innerBone.parent.empty())
+            innerBone.parent = prefix + innerBone.parent;
         if (innerBone.parent.empty()) {
             innerBone.parent = bone;
             innerBone.bone.position = at + rotation * (scale * innerBone.bone.position);
@@ -296,6 +301,8 @@ void ModelReader::include(TomlFields& entry, const std::string& name, std::vecto
     for (PendingShape& innerShape : inner.shapes) {
         if (std::find(drop.begin(), drop.end(), innerShape.shape.name) != drop.end())
             continue;
+        if (!innerShape.bone.empty())
+            innerShape.bone = prefix + innerShape.bone;
         if (innerShape.bone.empty()) {
             innerShape.bone = bone;
             innerShape.shape.transform = transform * innerShape.shape.transform;
