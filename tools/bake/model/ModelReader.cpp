@@ -352,6 +352,9 @@ void ModelReader::mirrorChain(const std::string& root, Pending& pending) {
             copy.bone.collider->center.x = -copy.bone.collider->center.x;
         pending.bones.push_back(std::move(copy));
     }
+    // A shape of the chain that asks for its own mirror image gets it from the chain already.
+    std::erase_if(pending.shapes,
+                  [&](const PendingShape& shape) { return shape.mirrorImage && chain.contains(shape.bone); });
     const size_t shapes = pending.shapes.size();
     for (size_t index = 0; index < shapes; ++index) {
         if (!chain.contains(pending.shapes[index].bone))
