@@ -23,11 +23,11 @@ nlohmann::json colliderJson(const Collider& collider) {
             {"size", GlbWriter::array(collider.size)}};
 }
 
-/// The root node and the bones below it; a bone's node is its index plus one.
-nlohmann::json nodesOf(const Model& model) {
+/// The root node and the bones below it; a bone's node is its index plus one. A clip's file leaves out the colliders.
+nlohmann::json nodesOf(const Model& model, bool colliders) {
     nlohmann::json nodes = nlohmann::json::array();
     nlohmann::json root = {{"name", model.name}};
-    if (model.collider)
+    if (colliders && model.collider)
         root["extras"]["collider"] = colliderJson(*model.collider);
     nodes.push_back(root);
     for (const Bone& bone : model.bones) {
@@ -38,7 +38,7 @@ nlohmann::json nodesOf(const Model& model) {
             node["rotation"] = GlbWriter::array(GlbWriter::rotation(bone.rotation));
         if (bone.scale != glm::vec3(1))
             node["scale"] = GlbWriter::array(bone.scale);
-        if (bone.collider)
+        if (colliders && bone.collider)
             node["extras"]["collider"] = colliderJson(*bone.collider);
         nodes.push_back(node);
     }
@@ -101,7 +101,7 @@ std::string bakeModel(const Model& model) {
     const ModelMeshes meshes = buildMeshes(model);
     GlbWriter writer;
     nlohmann::json& document = writer.document();
-    document["nodes"] = nodesOf(model);
+    document["nodes"] = nodesOf(model, true);
     document["scenes"] = {{{"nodes", {0}}}};
     document["scene"] = 0;
     const nlohmann::json plain = {{"metallicFactor", 0.0}, {"roughnessFactor", 1.0}};
@@ -163,7 +163,7 @@ std::string bakeModel(const Model& model) {
 std::string bakeClip(const SampledClip& clip, const Model& rig) {
     GlbWriter writer;
     nlohmann::json& document = writer.document();
-    document["nodes"] = nodesOf(rig);
+    document["nodes"] = nodesOf(rig, false);
     document["scenes"] = {{{"nodes", {0}}}};
     document["scene"] = 0;
 
