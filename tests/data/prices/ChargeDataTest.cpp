@@ -7,7 +7,9 @@
 namespace vorthane {
 namespace {
 
-int roster(int id) { return WeaponDefine::getWeaponIndexByID(id); }
+int roster(int id) {
+    return WeaponDefine::getWeaponIndexByID(id);
+}
 
 TEST(ChargeData, BuildsTheSamePricesEveryTime) {
     for (int run = 0; run < 2; ++run) {

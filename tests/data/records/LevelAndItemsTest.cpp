@@ -13,9 +13,15 @@ TEST(LevelPoint, FollowsTheCurveOfTheWorkedRows) {
         int64_t pass;
         int64_t total;
     };
-    for (const Row& row : {Row{1, 3000, 3000}, {9, 27000, 135000}, {10, 32000, 167000}, {19, 77000, 680000},
-                           {20, 87000, 767000}, {50, 857000, 11697000}, {69, 3177000, 47580000},
-                           {70, 3177000, 50757000}, {99, 3177000, 142890000}}) {
+    for (const Row& row : {Row{1, 3000, 3000},
+                           {9, 27000, 135000},
+                           {10, 32000, 167000},
+                           {19, 77000, 680000},
+                           {20, 87000, 767000},
+                           {50, 857000, 11697000},
+                           {69, 3177000, 47580000},
+                           {70, 3177000, 50757000},
+                           {99, 3177000, 142890000}}) {
         EXPECT_EQ(LevelPoint::getLevelPoint(row.level), row.pass) << row.level;
         EXPECT_EQ(LevelPoint::getTotalPoint(row.level), row.total) << row.level;
     }

@@ -70,9 +70,20 @@ TEST_F(Missions, ClimbAchievementChains) {
 }
 
 TEST_F(Missions, PayTheWorkedRewards) {
-    for (const auto& [id, index, reward] : std::initializer_list<std::tuple<int, int, int>>{
-             {23, 6, 14700}, {8, 0, 700}, {28, 5, 42000}, {17, 0, 2100}, {18, 0, 0}, {1, 0, 5}, {7, 0, 1},
-             {29, 0, 1}, {9, 0, 1400}, {20, 0, 2800}, {21, 0, 3500}, {22, 0, 2100}, {26, 3, 16800}, {3, 0, 3000}})
+    for (const auto& [id, index, reward] : std::initializer_list<std::tuple<int, int, int>>{{23, 6, 14700},
+                                                                                            {8, 0, 700},
+                                                                                            {28, 5, 42000},
+                                                                                            {17, 0, 2100},
+                                                                                            {18, 0, 0},
+                                                                                            {1, 0, 5},
+                                                                                            {7, 0, 1},
+                                                                                            {29, 0, 1},
+                                                                                            {9, 0, 1400},
+                                                                                            {20, 0, 2800},
+                                                                                            {21, 0, 3500},
+                                                                                            {22, 0, 2100},
+                                                                                            {26, 3, 16800},
+                                                                                            {3, 0, 3000}})
         EXPECT_EQ(MissionDefine::getRewardCount(id, index), reward) << id << " " << index;
 }
 

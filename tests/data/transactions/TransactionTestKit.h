@@ -26,7 +26,11 @@ struct Reply {
     int code;
 };
 
-inline void setCoins(int64_t coins) { GlobalData::calCoinCount(coins - GlobalData::getCoinCount()); }
-inline void setDiamonds(int64_t diamonds) { GlobalData::calDiamondCount(diamonds - GlobalData::getDiamondCount()); }
+inline void setCoins(int64_t coins) {
+    GlobalData::calCoinCount(coins - GlobalData::getCoinCount());
+}
+inline void setDiamonds(int64_t diamonds) {
+    GlobalData::calDiamondCount(diamonds - GlobalData::getDiamondCount());
+}
 
 } // namespace vorthane::testing
