@@ -101,6 +101,22 @@ TEST(Weapons, StartWithTheRosterInOrder) {
     EXPECT_FLOAT_EQ(WeaponDefine::GetRelativePower(WeaponDefine::KSG_15), 1.0f);
 }
 
+TEST(Weapons, MoveInBoundedStepsWhateverOrderALoadedListHas) {
+    testing::newGame();
+    WeaponSaveData& weapons = GlobalData::getWeaponHandler();
+    // Two weapons sharing the order index of the one to be equipped would trade places for ever.
+    WeaponDataUnit& ak = *weapons.getWeaponDataByID(WeaponDefine::AK47);
+    weapons.getWeaponDataByID(WeaponDefine::UZI)->setIndex(ak.getIndex());
+    weapons.getWeaponDataByID(WeaponDefine::MP_5)->setIndex(ak.getIndex() - 1);
+    ak.setState(WeaponDefine::STATE_HAVE);
+    weapons.moveEquip(WeaponDefine::AK47);
+    weapons.getWeaponDataByID(WeaponDefine::K_9)->setIndex(INT32_MAX);
+    weapons.getWeaponDataByID(WeaponDefine::COLT1911)->setIndex(INT32_MIN);
+    weapons.moveUnequip(WeaponDefine::K_9);
+    weapons.moveEquip(WeaponDefine::COLT1911);
+    EXPECT_EQ(weapons.getWeaponCount(), 20);
+}
+
 TEST(Weapons, PriceRepairsAndTimers) {
     testing::newGame();
     GlobalData::getTutorialHandler().setFinishStage();
