@@ -4,6 +4,8 @@
 
 #include "data/Bytes.h"
 #include "data/GameFixture.h"
+#include "data/battle/GameResultData.h"
+#include "data/battle/GameStartData.h"
 #include "data/records/BossHandler.h"
 #include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
@@ -13,6 +15,9 @@
 #include "data/records/StageSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "data/records/WeaponSaveData.h"
+#include "data/transactions/BattlePackets.h"
+#include "data/transactions/ShopPackets.h"
+#include "data/transactions/WeaponPackets.h"
 #include "foundation/Times.h"
 #include "foundation/ToolsData.h"
 
@@ -201,6 +206,46 @@ TEST(SaveStream, RepairsDatesAndTakesVersionZeroAsNothing) {
     EXPECT_EQ(GlobalData::getCoinCount(), 5001);
     DataQueue tiny(std::vector<uint8_t>{4, 0});
     EXPECT_FALSE(GlobalData::load(tiny));
+}
+
+} // namespace
+} // namespace vorthane
+
+namespace vorthane {
+namespace {
+
+// A block of version 0 in place of a record, as a damaged or hostile stream may hold.
+std::vector<uint8_t> emptyBlock() {
+    return {8, 0, 0, 0, 0, 0, 0, 0};
+}
+
+TEST(SaveStream, LoadsARecordWithoutWeaponsOrItemsAndPlaysOn) {
+    testing::newGame();
+    const auto full = stream();
+    // Rebuild the stream's head: version, connect time, three masked numbers, then empty weapon and item blocks.
+    std::vector<uint8_t> hostile(full.begin(), full.begin() + 4 + 8 + 24);
+    for (int block = 0; block < 2; ++block) {
+        const auto empty = emptyBlock();
+        hostile.insert(hostile.end(), empty.begin(), empty.end());
+    }
+    DataQueue queue(hostile);
+    ASSERT_TRUE(GlobalData::load(queue));
+    EXPECT_EQ(GlobalData::getWeaponHandler().getWeaponCount(), 0);
+    GameStartDataMgr::set(GameDefine::STAGE, 0, 0, false);
+    EXPECT_TRUE(GameStartData::mWeapon.empty());
+    GameResultData::Init();
+    GameResultData::mResultCode = GameResultData::GAMECLEAR;
+    GameResultData::mWeaponDataList = {{WeaponDefine::K_9, 0.5f}};
+    DataQueue reply(125);
+    GameEndPacket().send(GameDefine::STAGE, 0, 0, reply);
+    BuyWeaponPacket().send(WeaponDefine::IZH_43, &reply);
+    SelectWeaponPacket().send(WeaponDefine::K_9, reply);
+    BuyItemPacket().send(ItemDefine::HEALTHLEVEL, 1, reply);
+    GlobalData::getTutorialHandler().normalise();
+    EXPECT_EQ(GlobalData::getItemData().get(ItemDefine::HEALTHLEVEL), 0);
+    DataQueue again(GlobalData::getSaveSize());
+    GlobalData::save(again);
+    EXPECT_EQ(again.GetOffset() + 16, again.GetBufferSize());
 }
 
 } // namespace
