@@ -9,6 +9,7 @@
 #include "data/battle/GameStartData.h"
 #include "data/prices/ChargeData.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/StageSaveData.h"
 #include "data/records/WeaponSaveData.h"
@@ -30,6 +31,18 @@ void useTheRecord() {
     GlobalData::getStageHandler().getLastOpenStageIndex();
     GlobalData::getMissionHandler().addRecordCount(MissionDefine::ID_ACHIEVEMENT_CARD, 3, 1);
     WeaponUnlockHandler().check();
+    for (int n = 0; n < GlobalData::getWeaponHandler().getEquipWeaponCount(); ++n) {
+        const WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getEquipWeaponData(n);
+        const float rate = WeaponDefine::getRepairRate(weapon->getID());
+        WeaponDefine::getRepairPrice(weapon->getID(), rate, weapon->getLevel());
+        WeaponDefine::getRepairEndTime(weapon->getID(), rate, weapon->getLevel());
+        WeaponDefine::getLevelUpEndTime(weapon->getID(), weapon->getLevel());
+        WeaponDefine::getRepairFinishPrice(weapon->getRepairEndTime());
+    }
+    // Taking the first mail, as the mail window does.
+    if (const MailDataUnit* mail = GlobalData::getMailData().get(0))
+        RewardSaveData::saveReward(mail->getRewardType(), mail->getRewardCount(), mail->getRewardCardType(),
+                                   mail->getRewardCardClassLevel(), mail->getRewardCardLevel());
     GameStartDataCard table;
     GlobalData::getCardData().setGameStartDataCard(table);
 }

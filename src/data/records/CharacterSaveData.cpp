@@ -115,7 +115,8 @@ int CharacterSaveData::getMaxEquipIndex() const {
 }
 
 void CharacterSaveData::moveEquip(int id) {
-    const int target = getMaxEquipIndex() + 1;
+    const int top = getMaxEquipIndex();
+    const int target = top == INT32_MAX ? top : top + 1;
     CharacterDataUnit* character = getCharacterDataByID(id);
     for (int step = 0; step < getCharacterCount() && character && character->getIndex() > target; ++step)
         if (!moveLeft(character->getIndex(), 0))

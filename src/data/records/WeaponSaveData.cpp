@@ -157,7 +157,8 @@ int WeaponSaveData::getMaxEquipIndex() const {
 // Each step moves the weapon one place, so a list in order never needs more steps than it has weapons; the bound
 // keeps a loaded list with stray order indexes from holding the game up.
 void WeaponSaveData::moveEquip(int id) {
-    const int target = getMaxEquipIndex() + 1;
+    const int top = getMaxEquipIndex();
+    const int target = top == INT32_MAX ? top : top + 1;
     WeaponDataUnit* weapon = getWeaponDataByID(id);
     for (int step = 0; step < getWeaponCount() && weapon && weapon->getIndex() > target; ++step)
         if (!moveLeft(weapon->getIndex(), target))
