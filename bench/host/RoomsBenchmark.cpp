@@ -109,6 +109,10 @@ std::vector<std::string> tickets(const std::string& address, const std::filesyst
     int done = 0;
     for (int i = 0; i < PLAYERS; ++i) {
         http.send(services::HttpRequest::get(address + "/v1/challenge"), [&, i](const services::HttpResponse& r) {
+            if (!r.ok()) {
+                fmt::print(stderr, "challenge {} {} {}\n", i, r.status, r.error);
+                return;
+            }
             const std::string challenge = json::parse(r.body)["challenge"];
             services::HttpRequest signIn;
             signIn.method = services::HttpRequest::Method::Post;
@@ -132,7 +136,8 @@ std::vector<std::string> tickets(const std::string& address, const std::filesyst
             });
         });
     }
-    while (done < PLAYERS) {
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (done < PLAYERS && Clock::now() < deadline) {
         http.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
