@@ -1,9 +1,12 @@
 #include "engine/scene/EngineComponents.h"
 
+#include "engine/render/RenderComponents.h"
+
 namespace vorthane {
 
 void registerEngineComponents() {
     // Each folder of the engine adds its own registration here.
+    registerRenderComponents();
 }
 
 } // namespace vorthane
