@@ -15,7 +15,8 @@ namespace vorthane {
 namespace {
 
 // glTF is right-handed with the model's right along -x; ours is left-handed with it along +x. Mirroring x converts
-// every position, direction and rotation, and reverses the winding of triangles.
+// every position, direction and rotation. The winding stays: seen through our left-handed camera, the mirrored
+// triangle turns the same way on screen as the original does through a right-handed one.
 glm::vec3 mirror(glm::vec3 v) {
     return {-v.x, v.y, v.z};
 }
@@ -275,7 +276,7 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
                 if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count)
                     return fail(fmt::format("mesh {} has an index past its vertices", source.name));
                 mesh.indices.insert(mesh.indices.end(),
-                                    {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+                                    {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
             }
             // Flat normals where the file gave none.
             if (normals.empty())
