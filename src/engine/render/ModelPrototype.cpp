@@ -377,6 +377,8 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
     for (const tinygltf::Animation& source : model.animations) {
         Clip clip;
         clip.name = source.name;
+        clip.loop = source.extras.IsObject() && source.extras.Has("loop") && source.extras.Get("loop").IsBool() &&
+                    source.extras.Get("loop").Get<bool>();
         for (const tinygltf::AnimationChannel& channelSource : source.channels) {
             if (channelSource.sampler < 0 || channelSource.sampler >= static_cast<int>(source.samplers.size()) ||
                 channelSource.target_node < 0 || channelSource.target_node >= nodeCount)
@@ -384,6 +386,7 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
             const tinygltf::AnimationSampler& sampler = source.samplers[static_cast<size_t>(channelSource.sampler)];
             Channel channel;
             channel.node = channelSource.target_node;
+            channel.nodeName = prototype->mNodes[static_cast<size_t>(channel.node)].name;
             channel.step = sampler.interpolation == "STEP";
             const std::string& path = channelSource.target_path;
             if (path == "translation")

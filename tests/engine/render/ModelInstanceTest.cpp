@@ -27,6 +27,9 @@ public:
     }
 };
 
+// Stands for the physics' box collider, which the model baker's shorthand names.
+class BoxMarker : public Marker {};
+
 // A triangle in front of the origin, bound to the second of two bones; the first bone is the root.
 std::vector<uint8_t> skinnedModel(const std::string& extras) {
     std::vector<uint8_t> bin;
@@ -66,8 +69,10 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         static bool registered = false;
-        if (!registered)
+        if (!registered) {
             Registry::component<Marker>("Marker");
+            Registry::component<BoxMarker>("BoxCollider");
+        }
         registered = true;
         mRoot = std::filesystem::temp_directory_path() /
                 ("vorthane-models-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -121,6 +126,15 @@ TEST_F(ModelInstanceTest, makesTheNodeTreeWithSkinAndExtras) {
     const glm::u8vec4 after = renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
     EXPECT_NE(before, glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(after, glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {
+    write("Boxed", skinnedModel(R"({"collider": {"shape": "box", "center": [0.25, 1, 2], "size": [1, 2, 3]}})"));
+    Object& root = instantiateModel("Models/Boxed");
+    auto* box = root.findChild("Hips/Head")->getComponent<BoxMarker>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->center, glm::vec3(-0.25f, 1, 2));
+    EXPECT_EQ(box->size, glm::vec3(1, 2, 3));
 }
 
 TEST_F(ModelInstanceTest, brokenExtrasOrMissingModelsNameTheFault) {
