@@ -43,12 +43,13 @@ std::shared_ptr<const AnimationClip> walkClip() {
     clip->length = 1;
     clip->loop = true;
     for (int bone = 0; bone < bones; ++bone) {
-        ClipChannel turn{"Bone" + std::to_string(bone), ClipProperty::Rotation, ClipChannel::Interpolation::Linear,
-                         {}, {}};
+        ClipChannel turn{
+            "Bone" + std::to_string(bone), ClipProperty::Rotation, ClipChannel::Interpolation::Linear, {}, {}};
         ClipChannel move{turn.target, ClipProperty::Position, ClipChannel::Interpolation::Linear, {}, {}};
         for (int key = 0; key < keys; ++key) {
             const float time = float(key) / float(keys - 1);
-            const glm::quat q = eulerToQuat({20 * std::sin(time * 6.28f + float(bone)), 0, 10 * std::cos(time * 6.28f)});
+            const glm::quat q =
+                eulerToQuat({20 * std::sin(time * 6.28f + float(bone)), 0, 10 * std::cos(time * 6.28f)});
             turn.times.push_back(time);
             turn.values.emplace_back(q.x, q.y, q.z, q.w);
             move.times.push_back(time);
@@ -91,9 +92,8 @@ struct Battle {
             Transform* parent = &zombie.transform();
             for (int bone = 0; bone < bones; ++bone) {
                 // A spine of five, then limbs of three hanging from its top.
-                Object& joint = createObject("Bone" + std::to_string(bone), bone < 5 || bone % 3 == 2
-                                                                                ? parent
-                                                                                : &zombie.transform());
+                Object& joint = createObject("Bone" + std::to_string(bone),
+                                             bone < 5 || bone % 3 == 2 ? parent : &zombie.transform());
                 joint.setLayer(ENEMY_BONE);
                 if (bone < boneColliders)
                     joint.addComponent<BoxCollider>().setSize({0.3f, 0.3f, 0.3f});

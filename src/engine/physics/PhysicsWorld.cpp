@@ -131,9 +131,7 @@ struct RayQuery : btBroadphaseRayCallback {
         rayTo.setOrigin(toBullet(from + unit * reach));
     }
 
-    void run(btBroadphaseInterface& broadphase) {
-        broadphase.rayTest(rayFrom.getOrigin(), rayTo.getOrigin(), *this);
-    }
+    void run(btBroadphaseInterface& broadphase) { broadphase.rayTest(rayFrom.getOrigin(), rayTo.getOrigin(), *this); }
 
     bool process(const btBroadphaseProxy* proxy) override {
         if (!wanted(proxy, mask))
@@ -202,13 +200,11 @@ struct RayQuery : btBroadphaseRayCallback {
 
     // Carries the library's hits on shapes other than boxes into the query.
     struct Forward : btCollisionWorld::RayResultCallback {
-        explicit Forward(RayQuery& owner) : query(owner) {
-            m_closestHitFraction = owner.hits ? 1 : owner.bestFraction;
-        }
+        explicit Forward(RayQuery& owner) : query(owner) { m_closestHitFraction = owner.hits ? 1 : owner.bestFraction; }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-            const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                        : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                              result.m_hitNormalLocal;
+            const btVector3 normal =
+                normalInWorldSpace ? result.m_hitNormalLocal
+                                   : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
             query.add(result.m_collisionObject, result.m_hitFraction, normal);
             if (!query.hits)
                 m_closestHitFraction = result.m_hitFraction;
