@@ -223,6 +223,17 @@ struct RayQuery : btBroadphaseRayCallback {
     btVector3 bestNormal{0, 0, 0};
 };
 
+// Moves a record out of the live list into the one freed after the next report of touches, which may still name it.
+template <class Proxy>
+void retire(std::vector<std::unique_ptr<Proxy>>& live, std::vector<std::unique_ptr<Proxy>>& gone, int index) {
+    gone.push_back(std::move(live[size_t(index)]));
+    if (size_t(index) + 1 < live.size()) {
+        live[size_t(index)] = std::move(live.back());
+        live[size_t(index)]->index = index;
+    }
+    live.pop_back();
+}
+
 glm::vec3 lossyScale(const glm::mat4& m) {
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
 }
@@ -788,13 +799,7 @@ void PhysicsWorld::remove(Collider& collider) {
     }
     proxy->removed = true;
     collider.setProxy(nullptr);
-    const int index = proxy->index;
-    s.goneColliders.push_back(std::move(s.colliders[index]));
-    if (size_t(index) + 1 < s.colliders.size()) {
-        s.colliders[index] = std::move(s.colliders.back());
-        s.colliders[index]->index = index;
-    }
-    s.colliders.pop_back();
+    retire(s.colliders, s.goneColliders, proxy->index);
 }
 
 void PhysicsWorld::rebuild(Collider& collider) {
@@ -868,13 +873,7 @@ void PhysicsWorld::remove(Rigidbody& rigidbody) {
         s.makeStandalone(*collider);
     }
     rigidbody.setProxy(nullptr);
-    const int index = proxy->index;
-    s.goneBodies.push_back(std::move(s.bodies[index]));
-    if (size_t(index) + 1 < s.bodies.size()) {
-        s.bodies[index] = std::move(s.bodies.back());
-        s.bodies[index]->index = index;
-    }
-    s.bodies.pop_back();
+    retire(s.bodies, s.goneBodies, proxy->index);
 }
 
 void PhysicsWorld::refresh(Rigidbody& rigidbody) {

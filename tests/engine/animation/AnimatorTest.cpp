@@ -8,6 +8,7 @@
 #include "engine/core/Value.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
 
@@ -78,6 +79,12 @@ TEST(Animator, InterfaceClipsMoveFadeAndSwitchTheObjectsBelow) {
     EXPECT_TRUE(animator.inTransition());
     EXPECT_NEAR(tint.color.g, 0.75f, 1e-5f) << "Out is half-way to red and has half the weight";
     EXPECT_NEAR(tint.color.a, 0.75f, 1e-5f);
+
+    // The game may destroy a part that a clip moves; the rest plays on.
+    destroy(panel);
+    Engine::instance().runFrame();
+    animator.update(0.05f);
+    EXPECT_NEAR(root.transform().localScale().x, 1.f, 1e-5f);
 }
 
 // The glTF binary of a clip as the model baker writes it: two keys a second apart moving and turning "Spine".
