@@ -185,7 +185,7 @@ void Animator::sample(const AnimatorPlayback::Layer& layer, float weight) {
 
 void Animator::apply() {
     for (PoseTarget& pose : mPoses) {
-        if (pose.positionWeight <= 0 && pose.rotationWeight <= 0 && pose.scaleWeight <= 0)
+        if ((pose.positionWeight <= 0 && pose.rotationWeight <= 0 && pose.scaleWeight <= 0) || !pose.object)
             continue;
         Transform& transform = *pose.transform;
         // A property that only one of two fading clips moves blends with the object's resting pose.
@@ -211,7 +211,7 @@ void Animator::apply() {
         transform.setLocalPose(position, rotation, scale);
     }
     for (ValueTarget& target : mValues) {
-        if (target.weight <= 0)
+        if (target.weight <= 0 || !target.object || (target.color && !target.colorOwner))
             continue;
         if (target.property == ClipProperty::Active) {
             const bool active = target.value.x > 0.5f;
@@ -269,6 +269,7 @@ int Animator::poseTarget(Transform& transform) {
         if (mPoses[i].transform == &transform)
             return int(i);
     PoseTarget pose;
+    pose.object = transform.object().handle();
     pose.transform = &transform;
     pose.restPosition = transform.localPosition();
     pose.restRotation = transform.localRotation();
@@ -279,10 +280,10 @@ int Animator::poseTarget(Transform& transform) {
 
 int Animator::valueTarget(Object& target, ClipProperty property) {
     for (size_t i = 0; i < mValues.size(); ++i)
-        if (mValues[i].object == &target && mValues[i].property == property)
+        if (mValues[i].object.getDestroyed() == &target && mValues[i].property == property)
             return int(i);
     ValueTarget value;
-    value.object = &target;
+    value.object = target.handle();
     value.property = property;
     if (property == ClipProperty::Active) {
         value.rest = glm::vec4(target.activeSelf() ? 1.f : 0.f);
@@ -290,6 +291,7 @@ int Animator::valueTarget(Object& target, ClipProperty property) {
         for (const auto& component : target.components())
             if (auto* color = dynamic_cast<AnimatedColor*>(component.get())) {
                 value.color = color;
+                value.colorOwner = component->handle();
                 break;
             }
         if (!value.color) {

@@ -65,7 +65,9 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    // Targets are held by handle: the game may destroy a part of a window that a clip moves.
     struct PoseTarget {
+        Handle<Object> object;
         Transform* transform = nullptr;
         glm::vec3 restPosition{0}, restScale{1};
         glm::quat restRotation{1, 0, 0, 0};
@@ -74,7 +76,8 @@ private:
         float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
     };
     struct ValueTarget {
-        Object* object = nullptr;
+        Handle<Object> object;
+        Handle<Component> colorOwner;
         AnimatedColor* color = nullptr;
         ClipProperty property = ClipProperty::Active;
         glm::vec4 rest{0};
