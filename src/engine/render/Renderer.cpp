@@ -165,9 +165,11 @@ Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mI
     glGenBuffers(1, &mImpl->instanceBuffer);
     glGenVertexArrays(1, &mImpl->emptyVertexArray);
     mPainter = std::make_unique<Painter>(*this);
+    installCanvasModels(true);
 }
 
 Renderer::~Renderer() {
+    installCanvasModels(false);
     mPainter.reset();
     mShaders.reset();
     mImpl->blit.reset();

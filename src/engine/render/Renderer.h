@@ -96,6 +96,9 @@ public:
     void forgetState();
 
 private:
+    /// Hands the controls the drawing of models and particles under canvases.
+    static void installCanvasModels(bool install);
+
     struct Impl;
     std::unique_ptr<Impl> mImpl;
     std::unique_ptr<ShaderLibrary> mShaders;
