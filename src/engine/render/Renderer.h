@@ -106,6 +106,8 @@ private:
     DrawStats mStats;
     DrawStats mLastStats;
     double mTime = 0;
+    /// Of the view being drawn, for picking shader variants.
+    int mPointLights = 0;
 };
 
 } // namespace vorthane
