@@ -65,6 +65,8 @@ struct BodyProxy {
     /// The collider's centre in world axes, from the object's origin to the body's.
     glm::vec3 offset{0};
     btTransform lastWritten;
+    /// The velocity with which the body came into the last step: what a contact reports as the speed of impact.
+    btVector3 velocityBefore{0, 0, 0};
     btScalar linearDamping = 0;
     int index = -1;
 };

@@ -626,8 +626,8 @@ struct PhysicsWorld::State {
         // The manifold's normal points from its second body to its first.
         glm::vec3 towardsFirst = fromBullet(normal.fuzzyZero() ? btVector3(0, 1, 0) : normal.normalized());
         const auto velocityOf = [](const btCollisionObject* object) {
-            const btRigidBody* body = btRigidBody::upcast(object);
-            return body ? fromBullet(body->getLinearVelocity()) : glm::vec3(0);
+            const ColliderProxy* proxy = proxyOf(object);
+            return proxy && proxy->body ? fromBullet(proxy->body->velocityBefore) : glm::vec3(0);
         };
         const glm::vec3 relative = velocityOf(manifold.getBody0()) - velocityOf(manifold.getBody1());
         contact.normal = second ? -towardsFirst : towardsFirst;
@@ -704,6 +704,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float seconds) {
     State& s = *mState;
     s.sync(*this);
+    for (auto& proxy : s.bodies)
+        proxy->velocityBefore = proxy->body->getLinearVelocity();
     s.world.stepSimulation(seconds, 0, seconds);
     for (auto& proxy : s.bodies)
         if (!proxy->rigidbody->isKinematic())
