@@ -1,0 +1,84 @@
+// The body of every lit surface shader: vertex colours times the light, tinted, with an added colour, into the fog.
+// A shader includes it after declaring what it changes through these switches:
+//   ALPHA_FADE  the tint's alpha and _Alpha make the surface see-through
+//   DISSOLVE    _Cut (0..1) burns the surface away through noise, with a glowing edge of _OutColor1 to _OutColor2
+//   SCAN_LINE   a sweeping band at depth _ScanLineZ darkens what lies beyond it by _ScanLineDarkness
+#include "Include/Lighting.glsl"
+
+uniform vec4 _Color;
+uniform vec4 _AddColor;
+#ifdef ALPHA_FADE
+uniform float _Alpha;
+#endif
+#ifdef DISSOLVE
+uniform float _Cut;
+uniform vec4 _OutColor1;
+uniform vec4 _OutColor2;
+#endif
+#ifdef SCAN_LINE
+uniform float _ScanLineZ;
+uniform vec4 _ScanLineDarkness;
+#endif
+
+#ifdef VERTEX
+out vec4 vColour;
+out vec3 vView;
+out float vFog;
+#ifdef DISSOLVE
+out vec3 vObject;
+#endif
+#ifdef SCAN_LINE
+out float vWorldZ;
+#endif
+void main() {
+    mat4 model = objectMatrix();
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 normal = mat3(model) * aNormal;
+    vColour = vec4(aColor.rgb * vertexLight(world.xyz, normal), aColor.a);
+    vView = world.xyz - uCameraPosition.xyz;
+    vFog = fogAmount(world.xyz);
+#ifdef DISSOLVE
+    vObject = aPosition * 4.0;
+#endif
+#ifdef SCAN_LINE
+    vWorldZ = world.z;
+#endif
+    gl_Position = uViewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec4 vColour;
+in vec3 vView;
+in float vFog;
+#ifdef DISSOLVE
+in vec3 vObject;
+#endif
+#ifdef SCAN_LINE
+in float vWorldZ;
+#endif
+out vec4 outColour;
+void main() {
+    vec4 colour = vColour * _Color;
+    colour.rgb += _AddColor.rgb;
+#ifdef ALPHA_FADE
+    colour.a *= _Alpha;
+#endif
+#ifdef DISSOLVE
+    float n = noise3(vObject) * 0.7 + noise3(vObject * 2.7) * 0.3;
+    float edge = n - _Cut * 1.05;
+    if (edge < 0.0)
+        discard;
+    if (_Cut > 0.0 && edge < 0.08)
+        colour.rgb = mix(_OutColor1.rgb, _OutColor2.rgb, edge / 0.08) * 2.0;
+#endif
+#ifdef SCAN_LINE
+    float band = vWorldZ - _ScanLineZ;
+    if (band > 0.0)
+        colour.rgb *= _ScanLineDarkness.rgb;
+    colour.rgb += vec3(0.35, 0.9, 1.0) * (1.0 - smoothstep(0.0, 0.6, abs(band)));
+#endif
+    colour.rgb = mix(colour.rgb, skyColour(vView), vFog);
+    outColour = colour;
+}
+#endif

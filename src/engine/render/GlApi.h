@@ -1,0 +1,14 @@
+#pragma once
+
+// The GL ES 3.0 declarations, for the renderer's own .cpp files only.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+
+namespace vorthane::gl {
+
+/// Whether a GL context is current; objects freed after the context has gone have nothing to free.
+bool contextAlive();
+void setContextAlive(bool alive);
+
+} // namespace vorthane::gl

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderView.h"
+
+namespace vorthane {
+
+class Painter;
+class RenderTexture;
+class Shader;
+class ShaderLibrary;
+class ImageChain;
+class Material;
+struct RenderState;
+
+struct WindowSettings {
+    std::string title = "Vorthane";
+    /// In window points; the drawable may have more pixels on a high-DPI screen.
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    bool vsync = true;
+    /// Draw with no display at all (the scripted player, tests). Without it a missing display is an error.
+    bool offscreen = false;
+};
+
+/// Why the window or its GL ES context could not be made: one line, for the user.
+class RenderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a file of the resource store by its path below the shader folder ("Custom/Diffuse.glsl").
+using ShaderReader = std::function<std::optional<std::string>(std::string_view path)>;
+
+/// The window, its GL ES 3.0 context and the drawing of every frame. There is one at a time.
+class Renderer {
+public:
+    /// Opens the window; throws RenderError when there is no display or no GL ES 3.0.
+    Renderer(const WindowSettings& settings, ShaderReader readShader);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// The open renderer, or nullptr.
+    static Renderer* current();
+
+    /// In window points, as the mouse reports them.
+    glm::ivec2 windowSize() const;
+    /// In pixels, what is drawn and what screen points count.
+    glm::ivec2 pixelSize() const;
+    uint32_t windowId() const;
+    void setTitle(std::string_view title);
+    void setFullscreen(bool fullscreen);
+
+    ShaderLibrary& shaders() { return *mShaders; }
+    Painter& painter() { return *mPainter; }
+
+    /// Draws every active camera in depth order, then the canvases; the picture waits for `present`.
+    void drawFrame();
+    /// Shows the frame drawn.
+    void present();
+    /// The pixels of the frame drawn, before `present`, rows from the top.
+    Image readPixels();
+    /// Of the last `drawFrame`.
+    const DrawStats& stats() const { return mLastStats; }
+
+    /// Draws a list for one view: opaque front to back, batched by material and mesh; the sky; transparent back to
+    /// front. Culls nothing: the caller has culled. For cameras and canvas models.
+    void renderView(const RenderView& view, const Lighting& lighting, std::vector<DrawItem>& items);
+    /// Draws `source` over the whole of the bound target through `material` (its `_MainTex`), or a plain copy.
+    void blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize);
+    /// Binds the window or a render texture with a viewport.
+    void bindTarget(RenderTexture* target, glm::ivec4 viewport);
+    void addStats(int drawCalls, int64_t triangles);
+    void countCulled() { ++mStats.culled; }
+    double time() const { return mTime; }
+    void setTime(double seconds) { mTime = seconds; }
+
+    /// Binds a material's shader and properties for a draw; false when its shader does not compile.
+    bool bindMaterial(Material& material, bool skinned);
+    void uploadFrame(const FrameUniforms& frame);
+    /// Sets blending, culling and depth as a shader asks, changing only what differs from the last draw.
+    void applyState(const RenderState& state);
+    void useProgram(uint32_t program);
+    /// After GL state changed behind the renderer's back.
+    void forgetState();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+    std::unique_ptr<ShaderLibrary> mShaders;
+    std::unique_ptr<Painter> mPainter;
+    DrawStats mStats;
+    DrawStats mLastStats;
+    double mTime = 0;
+};
+
+} // namespace vorthane

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace vorthane {
+
+enum class BlendMode { Off, Alpha, Additive, Premultiplied, Multiply };
+enum class CullMode { Back, Front, Off };
+
+/// The order of drawing: opaque queues front to back, transparent ones (from `Transparent` on) back to front.
+namespace RenderQueue {
+constexpr int Background = 1000;
+constexpr int Geometry = 2000;
+constexpr int AlphaTest = 2450;
+constexpr int Transparent = 3000;
+constexpr int Overlay = 4000;
+constexpr bool sortsBackToFront(int queue) {
+    return queue >= 2500;
+}
+} // namespace RenderQueue
+
+/// How a shader draws, from its `#pragma` lines.
+struct RenderState {
+    int queue = RenderQueue::Geometry;
+    BlendMode blend = BlendMode::Off;
+    CullMode cull = CullMode::Back;
+    bool depthWrite = true;
+    bool depthTest = true;
+};
+
+/// The value of a material property before any material sets it.
+using PropertyDefault = std::variant<float, glm::vec4>;
+
+/// Which fixed attributes a vertex shader reads. Their locations are the same in every shader.
+namespace VertexAttribute {
+constexpr uint32_t Position = 0, Normal = 1, Colour = 2, Uv = 3, Joints = 4, Weights = 5, Model = 6; // Model: 6..9
+} // namespace VertexAttribute
+
+/// A GL program in one variant of a shader (plain or skinned), with its property uniforms.
+class ShaderProgram {
+public:
+    struct Uniform {
+        std::string name;
+        int location;
+        uint32_t type;
+        int textureUnit = -1;
+    };
+
+    ~ShaderProgram();
+    uint32_t glName() const { return mProgram; }
+    int location(std::string_view name) const;
+    /// Uniforms whose names start with an underscore: the ones materials set.
+    const std::vector<Uniform>& properties() const { return mProperties; }
+
+private:
+    friend class Shader;
+    uint32_t mProgram = 0;
+    std::vector<Uniform> mProperties;
+    std::unordered_map<std::string, int> mLocations;
+};
+
+/// A shader by name ("Custom/Diffuse"), from the file Shaders/<name>.glsl. The file holds both stages: the vertex stage
+/// inside `#ifdef VERTEX`, the fragment stage inside `#ifdef FRAGMENT`. Lines of its own say how it draws:
+///   #pragma queue transparent | opaque | background | overlay | <number>
+///   #pragma blend off | alpha | additive | premultiplied | multiply      #pragma cull back | front | off
+///   #pragma zwrite on | off      #pragma ztest on | off      #pragma property _Color 1 1 1 1
+///   #include "Include/Lighting.glsl"
+class Shader {
+public:
+    enum class Variant { Plain, Skinned };
+
+    /// Parses the source; compiling waits for the first draw. Errors in pragmas are logged and skipped.
+    Shader(std::string name, std::string source, std::function<std::optional<std::string>(std::string_view)> include);
+    ~Shader();
+
+    const std::string& name() const { return mName; }
+    const RenderState& state() const { return mState; }
+    const std::map<std::string, PropertyDefault, std::less<>>& defaults() const { return mDefaults; }
+    /// The compiled program, or nullptr (with the compiler's log as an error, once) when it does not compile.
+    ShaderProgram* program(Variant variant);
+
+private:
+    std::string mName;
+    std::string mSource;
+    RenderState mState;
+    std::map<std::string, PropertyDefault, std::less<>> mDefaults;
+    std::unique_ptr<ShaderProgram> mPrograms[2];
+    bool mFailed[2] = {false, false};
+};
+
+/// Every shader by name, read when first asked for.
+class ShaderLibrary {
+public:
+    /// `read` gives the text of a file below the shader folder, such as "Custom/Diffuse.glsl", or nothing.
+    explicit ShaderLibrary(std::function<std::optional<std::string>(std::string_view)> read);
+
+    /// The shader of that name; when there is none, an error is logged and the fallback magenta shader stands in.
+    Shader& find(std::string_view name);
+    bool exists(std::string_view name);
+
+private:
+    std::function<std::optional<std::string>(std::string_view)> mRead;
+    std::map<std::string, std::unique_ptr<Shader>, std::less<>> mShaders;
+};
+
+} // namespace vorthane

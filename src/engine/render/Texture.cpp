@@ -1,0 +1,168 @@
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/core/Logging.h"
+#include "engine/render/GlApi.h"
+#include "engine/resources/Resources.h"
+
+namespace vorthane {
+
+namespace gl {
+namespace {
+bool sContextAlive = false;
+}
+bool contextAlive() {
+    return sContextAlive;
+}
+void setContextAlive(bool alive) {
+    sContextAlive = alive;
+}
+} // namespace gl
+
+Texture::Texture(Image image, std::string name)
+    : mName(std::move(name)), mWidth(image.width()), mHeight(image.height()), mPending(std::move(image)) {}
+
+Texture::Texture(int width, int height, std::string name) : mName(std::move(name)), mWidth(width), mHeight(height) {}
+
+Texture::~Texture() {
+    if (mGlName && gl::contextAlive())
+        glDeleteTextures(1, &mGlName);
+}
+
+std::shared_ptr<Texture> Texture::fromBytes(std::span<const uint8_t> bytes, std::string name) {
+    std::optional<Image> image = Image::decode(bytes, name);
+    return image ? std::make_shared<Texture>(std::move(*image), std::move(name)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& file) {
+    std::optional<Image> image = Image::load(file);
+    return image ? std::make_shared<Texture>(std::move(*image), file.stem().string()) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::load(std::string_view path) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
+    std::lock_guard lock(guard);
+    auto found = cache.find(path);
+    if (found != cache.end())
+        return found->second;
+    std::shared_ptr<Texture> texture;
+    if (std::optional<std::filesystem::path> file = Resources::file(path, {".png"}))
+        texture = fromFile(*file);
+    if (!texture) {
+        logError("there is no picture {}", path);
+        texture = white();
+    }
+    cache.emplace(std::string(path), texture);
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::white() {
+    static const std::shared_ptr<Texture> white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), "white");
+    return white;
+}
+
+void Texture::setFilter(TextureFilter filter) {
+    mSamplingDirty |= filter != mFilter;
+    mFilter = filter;
+}
+
+void Texture::setWrap(TextureWrap wrap) {
+    mSamplingDirty |= wrap != mWrap;
+    mWrap = wrap;
+}
+
+void Texture::applySampling() {
+    const GLint filter = mFilter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = mWrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    mSamplingDirty = false;
+}
+
+uint32_t Texture::glName() {
+    if (mPending) {
+        // GL counts rows from the bottom, as texture coordinates do here.
+        mPending->flipRows();
+        glGenTextures(1, &mGlName);
+        glBindTexture(GL_TEXTURE_2D, mGlName);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, mPending->data());
+        mPending.reset();
+        applySampling();
+    } else if (mSamplingDirty && mGlName) {
+        glBindTexture(GL_TEXTURE_2D, mGlName);
+        applySampling();
+    }
+    return mGlName;
+}
+
+RenderTexture::RenderTexture(int width, int height, bool withDepth, std::string name)
+    : Texture(width, height, std::move(name)), mWithDepth(withDepth) {}
+
+RenderTexture::~RenderTexture() {
+    if (!gl::contextAlive())
+        return;
+    if (mFramebuffer)
+        glDeleteFramebuffers(1, &mFramebuffer);
+    if (mDepth)
+        glDeleteRenderbuffers(1, &mDepth);
+}
+
+void RenderTexture::create() {
+    if (!mGlName)
+        glGenTextures(1, &mGlName);
+    glBindTexture(GL_TEXTURE_2D, mGlName);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    applySampling();
+    if (!mFramebuffer)
+        glGenFramebuffers(1, &mFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mGlName, 0);
+    if (mWithDepth) {
+        if (!mDepth)
+            glGenRenderbuffers(1, &mDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, mWidth, mHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        logError("render texture {} ({} x {}) is incomplete", mName, mWidth, mHeight);
+}
+
+void RenderTexture::resize(int width, int height) {
+    if (width == mWidth && height == mHeight)
+        return;
+    mWidth = width;
+    mHeight = height;
+    if (mFramebuffer)
+        create();
+}
+
+uint32_t RenderTexture::glName() {
+    if (!mFramebuffer)
+        create();
+    return mGlName;
+}
+
+void RenderTexture::bindTarget() {
+    if (!mFramebuffer)
+        create();
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glViewport(0, 0, mWidth, mHeight);
+}
+
+Image RenderTexture::read() {
+    bindTarget();
+    Image image(mWidth, mHeight);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    image.flipRows();
+    return image;
+}
+
+} // namespace vorthane

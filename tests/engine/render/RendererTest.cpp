@@ -1,0 +1,163 @@
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/component_wise.hpp>
+
+#include "RenderFixture.h"
+#include "engine/render/ImageChain.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace vorthane::test {
+namespace {
+
+RenderView viewFrom(glm::vec3 eye, glm::vec3 target, glm::ivec2 size) {
+    RenderView view;
+    view.view = glm::lookAtLH(eye, target, glm::vec3(0, 1, 0));
+    view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), float(size.x) / float(size.y), 0.3f, 200.0f);
+    view.position = eye;
+    view.viewport = {0, 0, size.x, size.y};
+    return view;
+}
+
+Lighting dusk() {
+    Lighting lighting;
+    lighting.hasKeyLight = true;
+    lighting.keyDirection = glm::normalize(glm::vec3(0.3f, -0.5f, 1.0f));
+    lighting.keyColour = {1.0f, 0.85f, 0.6f};
+    lighting.ambientSky = {0.25f, 0.3f, 0.45f};
+    lighting.ambientGround = {0.15f, 0.12f, 0.1f};
+    lighting.skyTop = {0.1f, 0.15f, 0.4f};
+    lighting.skyHorizon = {0.9f, 0.5f, 0.3f};
+    lighting.skyBottom = {0.9f, 0.5f, 0.3f};
+    return lighting;
+}
+
+int distance(glm::u8vec4 a, glm::vec3 b) {
+    const glm::ivec3 d = glm::ivec3(a) - glm::ivec3(glm::clamp(b, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+}
+
+TEST_F(RenderTest, litCubeStandsInFrontOfTheSky) {
+    auto cube = makeCube({0.8f, 0.2f, 0.2f, 1});
+    Material material("Custom/Diffuse");
+    std::vector<DrawItem> items = {{cube.get(), 0, &material, glm::mat4(1)}};
+    const Lighting lighting = dusk();
+    renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), lighting, items);
+    const Image image = renderer->readPixels();
+
+    // The face toward the camera (normal -z) is lit by the key light, which travels along +z.
+    const glm::vec3 n(0, 0, -1);
+    const glm::vec3 light = glm::mix(lighting.ambientGround, lighting.ambientSky, n.y * 0.5f + 0.5f) +
+                            lighting.keyColour * glm::max(glm::dot(n, -lighting.keyDirection), 0.0f);
+    EXPECT_LE(distance(image.pixelFromBottom(SIZE.x / 2, SIZE.y / 2), glm::vec3(0.8f, 0.2f, 0.2f) * light), 2);
+    // The corner sees the sky above the horizon.
+    EXPECT_NE(image.pixelFromBottom(2, SIZE.y - 2), image.pixelFromBottom(SIZE.x / 2, SIZE.y / 2));
+    EXPECT_LE(distance(image.pixelFromBottom(SIZE.x / 2, SIZE.y / 2 + 1), glm::vec3(0.8f, 0.2f, 0.2f) * light), 2);
+    EXPECT_EQ(renderer->stats().drawCalls, 0); // counted per frame, by drawFrame
+}
+
+TEST_F(RenderTest, fogFadesFarSurfacesIntoTheSkyAtTheHorizon) {
+    auto cube = makeCube({0.1f, 0.8f, 0.1f, 1});
+    Material material("Custom/Diffuse");
+    Lighting lighting = dusk();
+    lighting.fog = true;
+    lighting.fogStart = 5;
+    lighting.fogEnd = 30;
+    const glm::mat4 near = glm::scale(glm::mat4(1), glm::vec3(1));
+    const glm::mat4 far = glm::scale(glm::translate(glm::mat4(1), {0, 0, 60}), glm::vec3(30));
+    std::vector<DrawItem> items = {{cube.get(), 0, &material, far}};
+    renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), lighting, items);
+    const Image fogged = renderer->readPixels();
+    std::vector<DrawItem> nothing;
+    renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), lighting, nothing);
+    const Image sky = renderer->readPixels();
+    // The far cube is all fog, and the fog there is the colour of the sky behind it.
+    for (glm::ivec2 at : {SIZE / 2, SIZE / 2 + glm::ivec2(10, 12), SIZE / 2 - glm::ivec2(10, 12)}) {
+        const glm::u8vec4 a = fogged.pixelFromBottom(at.x, at.y), b = sky.pixelFromBottom(at.x, at.y);
+        EXPECT_LE(glm::compMax(glm::abs(glm::ivec4(a) - glm::ivec4(b))), 2) << at.x << ", " << at.y;
+    }
+
+    items = {{cube.get(), 0, &material, near}};
+    renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), lighting, items);
+    const Image clear = renderer->readPixels();
+    EXPECT_GT(distance(clear.pixelFromBottom(SIZE.x / 2, SIZE.y / 2), lighting.skyHorizon), 60);
+}
+
+TEST_F(RenderTest, transparentSurfacesBlendOverWhatIsBehind) {
+    auto cube = makeCube();
+    Material back("Custom/Diffuse");
+    back.setColor("_Color", {0, 0, 1, 1});
+    back.setColor("_AddColor", {0, 0, 1, 0});
+    Material glass("Custom/TransparentLightmap");
+    glass.setColor("_Color", {0, 0, 0, 1});
+    glass.setColor("_AddColor", {1, 0, 0, 0});
+    glass.setFloat("_Alpha", 0.5f);
+    Lighting lighting = dusk();
+    // The glass comes first in the list and is nearer: sorting must still draw it after the opaque cube.
+    std::vector<DrawItem> items = {{cube.get(), 0, &glass, glm::translate(glm::mat4(1), {0, 0, -1})},
+                                   {cube.get(), 0, &back, glm::translate(glm::mat4(1), {0, 0, 1})}};
+    renderer->renderView(viewFrom({0, 0, -4}, {0, 0, 0}, SIZE), lighting, items);
+    const glm::u8vec4 centre = renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
+    EXPECT_NEAR(centre.r, 128, 3);
+    EXPECT_NEAR(centre.b, 128, 3);
+}
+
+TEST_F(RenderTest, aMissingShaderDrawsMagentaAndSaysSo) {
+    auto cube = makeCube();
+    Material material("Custom/NoSuchShader");
+    std::vector<DrawItem> items = {{cube.get(), 0, &material, glm::mat4(1)}};
+    renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), dusk(), items);
+    EXPECT_EQ(renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2), glm::u8vec4(255, 0, 255, 255));
+}
+
+TEST_F(RenderTest, renderTexturesKeepWhatWasDrawnIntoThem) {
+    RenderTexture target(64, 32);
+    auto cube = makeCube({1, 1, 1, 1});
+    Material material("Custom/Diffuse");
+    material.setColor("_Color", {0, 0, 0, 1});
+    material.setColor("_AddColor", {0, 1, 0, 0});
+    std::vector<DrawItem> items = {{cube.get(), 0, &material, glm::mat4(1)}};
+    RenderView view = viewFrom({0, 0, -3}, {0, 0, 0}, {64, 32});
+    view.target = &target;
+    view.clear = ClearMode::Colour;
+    view.clearColour = {0, 0, 1, 1};
+    renderer->renderView(view, dusk(), items);
+    const Image image = target.read();
+    ASSERT_EQ(image.width(), 64);
+    EXPECT_EQ(image.pixelFromBottom(32, 16), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(image.pixelFromBottom(1, 1), glm::u8vec4(0, 0, 255, 255));
+}
+
+} // namespace
+} // namespace vorthane::test
+
+namespace vorthane::test {
+namespace {
+
+TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
+    ImageChain chain(*renderer);
+    chain.prepare(SIZE.x, SIZE.y);
+    RenderView view = viewFrom({0, 0, -3}, {0, 0, 0}, SIZE);
+    view.target = &chain.current();
+    view.clear = ClearMode::Colour;
+    view.clearColour = {1, 1, 1, 1};
+    std::vector<DrawItem> none;
+    renderer->renderView(view, dusk(), none);
+
+    Material halve("Custom/PPE_Blur");
+    halve.setColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    halve.setFloat("_TextureWidth", SIZE.x);
+    halve.setFloat("_TextureHeight", SIZE.y);
+    chain.apply(halve);
+    chain.apply(halve);
+    Material redden("Custom/PPE_Blur");
+    redden.setColor("_AddColor", {0.5f, 0, 0, 0});
+    chain.apply(redden);
+    chain.finish(nullptr, 0, 0, SIZE.x, SIZE.y);
+    const glm::u8vec4 pixel = renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
+    EXPECT_NEAR(pixel.r, 192, 2); // 1 / 4 + 1 / 2
+    EXPECT_NEAR(pixel.g, 64, 2);
+    EXPECT_NEAR(pixel.b, 64, 2);
+}
+
+} // namespace
+} // namespace vorthane::test
