@@ -82,4 +82,8 @@ inline btCollisionObject* ColliderProxy::object() const {
     return standalone.get();
 }
 
+inline ColliderProxy* proxyOf(const btCollisionObject* object) {
+    return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
+}
+
 } // namespace vorthane
