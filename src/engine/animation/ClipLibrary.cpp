@@ -210,6 +210,8 @@ AnimationClip ClipLibrary::readInterface(const Value& source, std::string_view n
         if (named == std::end(propertyNames))
             fail(name, where, "property is one of position, rotation, scale, color, alpha, active");
         out.property = named->second;
+        if (channel["component"].isString())
+            out.component = channel["component"].asString();
         if (channel["interpolation"].isString() && channel["interpolation"].asString() == "step")
             out.interpolation = ClipChannel::Interpolation::Step;
         const Value& keys = channel["keys"];

@@ -5,10 +5,12 @@
 #include "engine/animation/AnimatedColor.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipLibrary.h"
+#include "engine/controls/CanvasGroup.h"
 #include "engine/core/Value.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
 
@@ -85,6 +87,23 @@ TEST(Animator, InterfaceClipsMoveFadeAndSwitchTheObjectsBelow) {
     Engine::instance().runFrame();
     animator.update(0.05f);
     EXPECT_NEAR(root.transform().localScale().x, 1.f, 1e-5f);
+}
+
+TEST(Animator, AChannelMayNameTheComponentItFades) {
+    registerEngineComponents();
+    Object& root = createObject("Window");
+    Tint& tint = root.addComponent<Tint>();
+    CanvasGroup& group = root.addComponent<CanvasGroup>();
+    Animator& animator = root.addComponent<Animator>();
+    animator.setController(controller(R"({
+      "clips": {"Fade": {"channels": [
+        {"target": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [1, 0]]},
+        {"target": "", "property": "color", "keys": [[0, "#00ff00"]]}]}},
+      "states": [{"name": "Fading", "clip": "Fade"}]
+    })"));
+    animator.update(0.25f);
+    EXPECT_NEAR(group.alpha, 0.75f, 1e-5f);
+    EXPECT_EQ(tint.color, glm::vec4(0, 1, 0, 1)) << "a channel that names no component takes the first with a colour";
 }
 
 // The glTF binary of a clip as the model baker writes it: two keys a second apart moving and turning "Spine".
