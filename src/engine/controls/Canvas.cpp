@@ -1,5 +1,7 @@
 #include "engine/controls/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/controls/RectLayout.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/input/Screen.h"
@@ -13,6 +15,33 @@ void Canvas::describe(Fields& fields) {
     fields.field("matchHeight", mMatchHeight);
     fields.field("sortOrder", mSortOrder);
     fields.field("unitsPerWorldUnit", mUnitsPerWorldUnit);
+}
+
+namespace {
+
+// Kept by the canvases themselves, so that finding them costs no walk over every object of the scene.
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+} // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return registry();
+}
+
+Canvas::~Canvas() {
+    std::erase(registry(), this);
+}
+
+void Canvas::onEnable() {
+    if (std::find(registry().begin(), registry().end(), this) == registry().end())
+        registry().push_back(this);
+}
+
+void Canvas::onDisable() {
+    std::erase(registry(), this);
 }
 
 void Canvas::onCreate() {

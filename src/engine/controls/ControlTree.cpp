@@ -86,8 +86,8 @@ void walkBelow(const ControlNode& parent, const std::function<void(const Control
 
 std::vector<Canvas*> ControlTree::canvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : findComponents<Canvas>()) {
-        if (!canvas->isActiveAndEnabled())
+    for (Canvas* canvas : Canvas::enabledCanvases()) {
+        if (!canvas->isActiveAndEnabled() || canvas->destroyed())
             continue;
         Object* parent = canvas->object().parentObject();
         bool nested = parent && parent->getComponentInParent<Canvas>();
