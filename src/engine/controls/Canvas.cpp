@@ -77,6 +77,9 @@ glm::vec2 Canvas::canvasToScreen(glm::vec2 canvasPoint) const {
 }
 
 void Canvas::fit() {
+    // A canvas inside another is laid out as any other rectangle of it.
+    if (Object* parent = object().parentObject(); parent && parent->getComponentInParent<Canvas>())
+        return;
     Transform& own = transform();
     if (mUnitsPerWorldUnit > 0) {
         float scale = 1 / mUnitsPerWorldUnit;
