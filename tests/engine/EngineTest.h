@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Environment.h"
+#include "engine/core/Logging.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
