@@ -82,8 +82,9 @@ void busyView(benchmark::State& state) {
         Painter& painter = renderer.painter();
         painter.begin({1280, 720}, view.viewport);
         for (int i = 0; i < 20; ++i)
-            painter.drawImage({{10.0f + 60.0f * static_cast<float>(i), 10}, {60.0f + 60.0f * static_cast<float>(i), 80}},
-                              {}, {0.1f, 0.1f, 0.1f, 0.6f});
+            painter.drawImage(
+                {{10.0f + 60.0f * static_cast<float>(i), 10}, {60.0f + 60.0f * static_cast<float>(i), 80}}, {},
+                {0.1f, 0.1f, 0.1f, 0.6f});
         painter.end();
         renderer.present();
         glFinish();

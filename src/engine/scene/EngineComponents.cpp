@@ -1,8 +1,9 @@
 #include "engine/scene/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/controls/RegisterControls.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderComponents.h"
 
 namespace vorthane {
 
@@ -11,6 +12,7 @@ void registerEngineComponents() {
     registerPhysicsComponents();
     registerAnimationComponents();
     registerControlComponents();
+    registerRenderComponents();
 }
 
 } // namespace vorthane
