@@ -1,15 +1,20 @@
 #include "engine/animation/AnimationClip.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <algorithm>
+#include <cmath>
 
 namespace vorthane {
 namespace {
 
+// Keys a few degrees apart, as a baked skeleton clip has them, blend straight and normalised, which is as good as an
+// arc and far cheaper; keys further apart, as an interface clip may have them, turn at an even pace along the arc.
 glm::vec4 blendRotation(const glm::vec4& a, const glm::vec4& b, float t) {
-    const glm::quat from(a.w, a.x, a.y, a.z);
-    const glm::quat to(b.w, b.x, b.y, b.z);
-    const glm::quat mixed = glm::slerp(from, to, t);
-    return {mixed.x, mixed.y, mixed.z, mixed.w};
+    const float cosine = glm::dot(a, b);
+    const glm::vec4 to = cosine < 0 ? -b : b;
+    if (std::abs(cosine) > 0.995f)
+        return glm::normalize(a + (to - a) * t);
+    const float angle = std::acos(std::min(std::abs(cosine), 1.f));
+    return (a * std::sin((1 - t) * angle) + to * std::sin(t * angle)) / std::sin(angle);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorPlayback.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Logging.h"
@@ -19,8 +21,13 @@ AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> con
 
 int AnimatorPlayback::parameter(std::string_view name) const {
     const int index = mController->findParameter(name);
-    if (index < 0)
-        logError("The controller {} has no parameter \"{}\"", mController->name, name);
+    if (index < 0) {
+        // The game sets its parameters every step: one line for each wrong name is enough.
+        static std::set<std::string, std::less<>> reported;
+        std::string key = mController->name + "/" + std::string(name);
+        if (reported.insert(std::move(key)).second)
+            logError("The controller {} has no parameter \"{}\"", mController->name, name);
+    }
     return index;
 }
 

@@ -23,7 +23,7 @@ public:
 
     const AnimatorController& controller() const { return *mController; }
 
-    /// Unknown names are an error of ours: logged once, and ignored.
+    /// An unknown name is an error of ours: logged once, and ignored.
     void setInteger(std::string_view name, int value);
     void setFloat(std::string_view name, float value);
     void setBool(std::string_view name, bool value);

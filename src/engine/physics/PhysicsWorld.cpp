@@ -114,43 +114,113 @@ bool wanted(const btBroadphaseProxy* proxy, uint32_t layerMask) {
     return collider && !collider->removed && answersQueries(*collider->collider);
 }
 
-struct ClosestHit : btCollisionWorld::RayResultCallback {
-    explicit ClosestHit(uint32_t layerMask) : mask(layerMask) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return wanted(proxy, mask); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return result.m_hitFraction;
+// One ray through both worlds' broadphases. Boxes, nearly all that rays meet, are met exactly by slabs; other
+// shapes go through the simulation library's own test.
+struct RayQuery : btBroadphaseRayCallback {
+    RayQuery(glm::vec3 from, glm::vec3 unit, float reach, uint32_t layerMask, std::vector<RayHit>* every)
+        : origin(from), direction(unit), length(reach), mask(layerMask), hits(every) {
+        const btVector3 dir = toBullet(unit);
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+        }
+        m_lambda_max = reach;
+        rayFrom.setIdentity();
+        rayFrom.setOrigin(toBullet(from));
+        rayTo.setIdentity();
+        rayTo.setOrigin(toBullet(from + unit * reach));
     }
 
-    uint32_t mask;
-    btVector3 normal{0, 0, 0};
-};
+    void run(btBroadphaseInterface& broadphase) { broadphase.rayTest(rayFrom.getOrigin(), rayTo.getOrigin(), *this); }
 
-struct EveryHit : btCollisionWorld::RayResultCallback {
-    EveryHit(uint32_t layerMask, glm::vec3 from, glm::vec3 direction, float length, std::vector<RayHit>& out)
-        : mask(layerMask), origin(from), unit(direction), distance(length), hits(out) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return wanted(proxy, mask); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        m_collisionObject = result.m_collisionObject;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float along = result.m_hitFraction * distance;
-        hits.push_back(RayHit{proxyOf(m_collisionObject)->collider, origin + unit * along, fromBullet(normal), along});
-        return m_closestHitFraction;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!wanted(proxy, mask))
+            return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            hitBox(*object, static_cast<const btBoxShape&>(*shape));
+        else {
+            Forward forward(*this);
+            btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(object), shape,
+                                            object->getWorldTransform(), forward);
+        }
+        return true;
     }
 
+    void hitBox(const btCollisionObject& object, const btBoxShape& box) {
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 from = pose.invXform(toBullet(origin));
+        const btVector3 dir = pose.getBasis().transpose() * toBullet(direction);
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        btScalar near = -BT_LARGE_FLOAT, far = BT_LARGE_FLOAT;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (btFabs(dir[i]) < btScalar(1e-12)) {
+                if (btFabs(from[i]) > half[i])
+                    return;
+                continue;
+            }
+            btScalar t1 = (-half[i] - from[i]) / dir[i], t2 = (half[i] - from[i]) / dir[i];
+            if (t1 > t2)
+                std::swap(t1, t2);
+            if (t1 > near) {
+                near = t1;
+                axis = i;
+            }
+            far = std::min(far, t2);
+            if (near > far)
+                return;
+        }
+        // A ray that starts inside a box does not meet it.
+        if (axis < 0 || near < 0 || near > length)
+            return;
+        btVector3 normal(0, 0, 0);
+        normal[axis] = dir[axis] > 0 ? -1 : 1;
+        add(&object, near / length, pose.getBasis() * normal);
+    }
+
+    void add(const btCollisionObject* object, btScalar fraction, const btVector3& normal) {
+        const float along = fraction * length;
+        if (hits) {
+            hits->push_back(RayHit{proxyOf(object)->collider, origin + direction * along, fromBullet(normal), along});
+        } else if (fraction < bestFraction) {
+            bestFraction = fraction;
+            best = object;
+            bestNormal = normal;
+        }
+    }
+
+    std::optional<RayHit> closest() const {
+        if (!best)
+            return std::nullopt;
+        const float along = bestFraction * length;
+        return RayHit{proxyOf(best)->collider, origin + direction * along, fromBullet(bestNormal), along};
+    }
+
+    // Carries the library's hits on shapes other than boxes into the query.
+    struct Forward : btCollisionWorld::RayResultCallback {
+        explicit Forward(RayQuery& owner) : query(owner) { m_closestHitFraction = owner.hits ? 1 : owner.bestFraction; }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+            const btVector3 normal =
+                normalInWorldSpace ? result.m_hitNormalLocal
+                                   : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            query.add(result.m_collisionObject, result.m_hitFraction, normal);
+            if (!query.hits)
+                m_closestHitFraction = result.m_hitFraction;
+            return m_closestHitFraction;
+        }
+        RayQuery& query;
+    };
+
+    glm::vec3 origin, direction;
+    float length;
     uint32_t mask;
-    glm::vec3 origin, unit;
-    float distance;
-    std::vector<RayHit>& hits;
+    std::vector<RayHit>* hits;
+    btTransform rayFrom, rayTo;
+    btScalar bestFraction = 2;
+    const btCollisionObject* best = nullptr;
+    btVector3 bestNormal{0, 0, 0};
 };
 
 glm::vec3 lossyScale(const glm::mat4& m) {
@@ -219,6 +289,9 @@ struct PhysicsWorld::State {
     State() {
         world.getBroadphase()->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
+        // Pairs are found once a step, not on every move: the bones of 30 skeletons move each frame.
+        broadphase.m_deferedcollide = true;
+        rayBroadphase.m_deferedcollide = true;
         world.setGravity(toBullet(gravity));
         gCalculateCombinedRestitutionCallback = combinedRestitution;
         gCalculateCombinedFrictionCallback = combinedFriction;
@@ -638,20 +711,10 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
     if (length <= 0 || !(maxDistance > 0))
         return std::nullopt;
     syncTransforms();
-    const glm::vec3 unit = direction / length;
-    const float reach = std::min(maxDistance, 1e5f);
-    const btVector3 from = toBullet(origin), to = toBullet(origin + unit * reach);
-    ClosestHit world(layerMask), rays(layerMask);
-    mState->world.rayTest(from, to, world);
-    mState->rayWorld.rayTest(from, to, rays);
-    const ClosestHit* best = nullptr;
-    for (const ClosestHit* hit : {&world, &rays})
-        if (hit->hasHit() && (!best || hit->m_closestHitFraction < best->m_closestHitFraction))
-            best = hit;
-    if (!best)
-        return std::nullopt;
-    const float along = best->m_closestHitFraction * reach;
-    return RayHit{proxyOf(best->m_collisionObject)->collider, origin + unit * along, fromBullet(best->normal), along};
+    RayQuery query(origin, direction / length, std::min(maxDistance, 1e5f), layerMask, nullptr);
+    query.run(mState->broadphase);
+    query.run(mState->rayBroadphase);
+    return query.closest();
 }
 
 void PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask,
@@ -661,13 +724,9 @@ void PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDi
     if (length <= 0 || !(maxDistance > 0))
         return;
     syncTransforms();
-    const glm::vec3 unit = direction / length;
-    const float reach = std::min(maxDistance, 1e5f);
-    const btVector3 from = toBullet(origin), to = toBullet(origin + unit * reach);
-    EveryHit world(layerMask, origin, unit, reach, hits);
-    mState->world.rayTest(from, to, world);
-    EveryHit rays(layerMask, origin, unit, reach, hits);
-    mState->rayWorld.rayTest(from, to, rays);
+    RayQuery query(origin, direction / length, std::min(maxDistance, 1e5f), layerMask, &hits);
+    query.run(mState->broadphase);
+    query.run(mState->rayBroadphase);
     std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
 }
 
