@@ -3,7 +3,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/CanvasGroup.h"
-#include "engine/controls/Image.h"
+#include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/LayoutGroup.h"
 #include "engine/controls/RectMask.h"
@@ -21,7 +21,7 @@ void registerControlComponents() {
     Registry::component<RectTransform>("RectTransform");
     Registry::component<CanvasGroup>("CanvasGroup");
     Registry::component<RectMask>("RectMask");
-    Registry::component<Image>("Image");
+    Registry::component<ImageView>("Image");
     Registry::component<Label>("Label");
     Registry::component<Button>("Button");
     Registry::handler<Button>("click", &Button::click);

@@ -4,7 +4,7 @@
 #include "engine/controls/CanvasGroup.h"
 #include "engine/controls/ControlQuery.h"
 #include "engine/controls/ControlTree.h"
-#include "engine/controls/Image.h"
+#include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceLayout.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/LayoutGroup.h"
@@ -18,7 +18,7 @@ namespace {
 class ControlsTest : public InterfaceTest {
 protected:
     Button& button(Object& object, int& clicks) {
-        object.addComponent<Image>();
+        object.addComponent<ImageView>();
         auto& made = object.addComponent<Button>();
         made.onClick.add(made, [&clicks] { ++clicks; });
         return made;
@@ -86,7 +86,7 @@ TEST_F(ControlsTest, ACoveredButtonCannotBeTapped) {
     EXPECT_EQ(ControlQuery::tappable()[0].point, glm::vec2(640, 260));
 
     Object& popup = box("Popup(Clone)", *canvasObject, {0, 0}, {600, 400});
-    popup.addComponent<Image>();
+    popup.addComponent<ImageView>();
     TapCheck covered = ControlQuery::checkTap(ok);
     EXPECT_FALSE(covered.ok);
     EXPECT_EQ(covered.error, "Canvas/Window/OkButton is covered by Canvas/Popup");
@@ -125,7 +125,7 @@ TEST_F(ControlsTest, ClickNeedsTheReleaseOverThePressedButton) {
 TEST_F(ControlsTest, AButtonMayDestroyItsOwnWindow) {
     Object& window = box("Window", *canvasObject, {0, 0}, {400, 300});
     Object& close = box("Close", window, {0, 0}, {100, 100});
-    close.addComponent<Image>();
+    close.addComponent<ImageView>();
     auto& made = close.addComponent<Button>();
     Handle<Object> handle = window.handle();
     made.onClick.add(made, [&window] { destroy(window); });
@@ -209,7 +209,7 @@ TEST_F(ControlsTest, TogglesOfAGroupKeepOneOn) {
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
         Object& tab = box(fmt::format("Tab{}", i), tabs, {-200.f + 200.f * float(i), 0}, {180, 80});
-        tab.addComponent<Image>();
+        tab.addComponent<ImageView>();
         toggles.push_back(&tab.addComponent<Toggle>());
         toggles.back()->setGroup(&group);
     }
@@ -228,7 +228,7 @@ TEST_F(ControlsTest, TogglesOfAGroupKeepOneOn) {
 
 TEST_F(ControlsTest, SliderFollowsTheFinger) {
     Object& track = box("Volume", *canvasObject, {0, 0}, {400, 40});
-    track.addComponent<Image>();
+    track.addComponent<ImageView>();
     auto& slider = track.addComponent<Slider>();
     std::vector<float> values;
     slider.onValueChanged.add(slider, [&](float v) { values.push_back(v); });

@@ -1,4 +1,4 @@
-#include "engine/controls/Image.h"
+#include "engine/controls/ImageView.h"
 
 #include <algorithm>
 
@@ -10,16 +10,16 @@
 namespace vorthane {
 namespace {
 
-constexpr std::pair<std::string_view, Image::Kind> kKinds[] = {
-    {"simple", Image::Kind::Simple}, {"sliced", Image::Kind::Sliced}, {"filled", Image::Kind::Filled}};
-constexpr std::pair<std::string_view, Image::FillMethod> kFillMethods[] = {
-    {"horizontal", Image::FillMethod::Horizontal},
-    {"vertical", Image::FillMethod::Vertical},
-    {"radial", Image::FillMethod::Radial}};
+constexpr std::pair<std::string_view, ImageView::Kind> kKinds[] = {
+    {"simple", ImageView::Kind::Simple}, {"sliced", ImageView::Kind::Sliced}, {"filled", ImageView::Kind::Filled}};
+constexpr std::pair<std::string_view, ImageView::FillMethod> kFillMethods[] = {
+    {"horizontal", ImageView::FillMethod::Horizontal},
+    {"vertical", ImageView::FillMethod::Vertical},
+    {"radial", ImageView::FillMethod::Radial}};
 
 } // namespace
 
-void Image::describe(Fields& fields) {
+void ImageView::describe(Fields& fields) {
     describeGraphic(fields);
     fields.field("sprite", mSpritePath);
     fields.enumeration("kind", mKind, EnumNames<Kind>(kKinds));
@@ -40,14 +40,14 @@ void Image::describe(Fields& fields) {
     }
 }
 
-void Image::setSprite(std::string path) {
+void ImageView::setSprite(std::string path) {
     if (path == mSpritePath)
         return;
     mSpritePath = std::move(path);
     mSpriteLoaded = false;
 }
 
-const Sprite& Image::sprite() const {
+const Sprite& ImageView::sprite() const {
     if (!mSpriteLoaded) {
         mSprite = mSpritePath.empty() ? Sprite{} : SpriteSheets::find(mSpritePath);
         mSpriteLoaded = true;
@@ -55,18 +55,18 @@ const Sprite& Image::sprite() const {
     return mSprite;
 }
 
-void Image::setFillAmount(float amount) {
+void ImageView::setFillAmount(float amount) {
     mFillAmount = std::clamp(amount, 0.f, 1.f);
 }
 
-void Image::setNativeSize() {
+void ImageView::setNativeSize() {
     if (const Sprite& own = sprite(); own) {
         if (auto* rect = rectTransform())
             rect->setSize(own.naturalSize());
     }
 }
 
-void Image::paint(PaintState& state) {
+void ImageView::paint(PaintState& state) {
     RectTransform* rect = rectTransform();
     if (!rect)
         return;

@@ -8,7 +8,7 @@
 namespace vorthane {
 
 /// A sprite from a baked sheet (or a flat colour without one), drawn stretched, nine-sliced or partly filled.
-class Image : public Graphic {
+class ImageView : public Graphic {
 public:
     enum class Kind { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial };
