@@ -1,0 +1,52 @@
+#include "ui/flow/SceneLoaderMgr.h"
+
+#include <algorithm>
+
+#include "engine/controls/ImageView.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
+
+namespace vorthane {
+
+void SceneLoaderMgr::onCreate() {
+    if (Instance && Instance.get() != this) {
+        destroy(object());
+        return;
+    }
+    Instance = this;
+    SceneManager::instance().keepAcrossLoads(object());
+}
+
+void SceneLoaderMgr::onDestroy() {
+    if (Instance.getDestroyed() == this)
+        Instance.reset();
+}
+
+float SceneLoaderMgr::barFill(float progress) {
+    return std::clamp(progress / 0.9f, 0.0f, 1.0f);
+}
+
+void SceneLoaderMgr::LoadScene(const std::string& sceneName) {
+    startRoutine(load(sceneName));
+}
+
+Routine SceneLoaderMgr::load(std::string sceneName) {
+    auto loading = SceneManager::instance().loadAsync(sceneName);
+    while (!loading->isDone()) {
+        if (LoadingBar)
+            LoadingBar->setFillAmount(barFill(loading->progress()));
+        co_await nextFrame();
+    }
+}
+
+void SceneLoaderMgr::describe(Fields& fields) {
+    fields.ref("LoadingBar", LoadingBar);
+}
+
+void GameTemplateMgr::describe(Fields& fields) {
+    fields.list("WeaponTemplate", WeaponTemplate);
+    fields.list("PlayerTemplate", PlayerTemplate);
+}
+
+} // namespace vorthane

@@ -1,0 +1,136 @@
+#include "ui/topbar/TopMenuMgr.h"
+
+#include "data/GlobalData.h"
+#include "data/records/MailSaveData.h"
+#include "data/records/TutorialHandler.h"
+#include "engine/controls/RectTransform.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Objects.h"
+#include "ui/popup/PopupWindowHandler.h"
+#include "ui/seams/UiSeams.h"
+#include "ui/seams/WindowHooks.h"
+#include "ui/sound/MenuSound.h"
+#include "ui/topbar/AssetBarMgr.h"
+
+namespace vorthane {
+namespace {
+
+void playSelect() {
+    if (MenuSound* sound = MenuSound::GetInstance())
+        sound->playEffect(MenuSound::SOUND_SELECT);
+}
+
+} // namespace
+
+void TopMenuMgr::onCreate() {
+    setType(iCurrentType);
+}
+
+AssetBarMgr* TopMenuMgr::bar(const char* name) const {
+    Object* found = object().findDescendant(name);
+    return found ? found->getComponent<AssetBarMgr>() : nullptr;
+}
+
+LevelBarMgr* TopMenuMgr::levelBar() const {
+    Object* found = object().findDescendant("LevelBar");
+    return found ? found->getComponent<LevelBarMgr>() : nullptr;
+}
+
+void TopMenuMgr::setType(int type) {
+    iCurrentType = type;
+    bool all = type == TYPE_ALL;
+    for (const char* name : {"LevelBar", "Buttons"})
+        if (Object* part = object().findDescendant(name))
+            part->setActive(all);
+    if (auto* rect = object().getComponent<RectTransform>())
+        rect->setOffsetMin({all ? 0 : basicLeftOffset, rect->offsetMin().y});
+    for (const char* name : {"CoinBar", "DiamondBar"})
+        if (AssetBarMgr* asset = bar(name))
+            asset->setType(type);
+    setMark(type);
+}
+
+void TopMenuMgr::setMark(int type) {
+    if (!GlobalData::getTutorialHandler().isTutorialEnd())
+        return;
+    Object* mail = object().findDescendant("MailButton");
+    Object* dot = mail ? mail->findDescendant("RedDot") : nullptr;
+    if (dot)
+        dot->setActive(type == TYPE_ALL && GlobalData::getMailData().getCount() > 0);
+}
+
+void TopMenuMgr::setLevel() {
+    if (LevelBarMgr* level = levelBar())
+        level->setLevelPoint(GlobalData::getLevelPoint());
+}
+void TopMenuMgr::stepupLevel() {
+    if (LevelBarMgr* level = levelBar())
+        level->stepupLevelPoint(GlobalData::getLevelPoint());
+}
+void TopMenuMgr::setCoinCount() {
+    if (AssetBarMgr* coins = bar("CoinBar"))
+        coins->setCount(GlobalData::getCoinCount());
+}
+void TopMenuMgr::stepupCoinCount() {
+    if (AssetBarMgr* coins = bar("CoinBar"))
+        coins->stepupCount(GlobalData::getCoinCount());
+}
+void TopMenuMgr::setDiamondCount() {
+    if (AssetBarMgr* diamonds = bar("DiamondBar"))
+        diamonds->setCount(GlobalData::getDiamondCount());
+}
+void TopMenuMgr::stepupDiamondCount() {
+    if (AssetBarMgr* diamonds = bar("DiamondBar"))
+        diamonds->stepupCount(GlobalData::getDiamondCount());
+}
+
+void TopMenuMgr::onMailButtonClick() {
+    playSelect();
+    setType(TYPE_BASIC);
+    uiSeams().lobby->openMail();
+}
+
+void TopMenuMgr::onOptionButtonClick() {
+    playSelect();
+    uiSeams().lobby->openOptions();
+}
+
+void TopMenuMgr::onMoreGameButtonClick() {
+    playSelect();
+    Handle<TopMenuMgr> self = handleAs<TopMenuMgr>();
+    uiSeams().moreGames->download([self](bool hasEntries) {
+        if (!self)
+            return;
+        if (!hasEntries) {
+            uiSeams().moreGames->openStorePage();
+            return;
+        }
+        PopupWindowHandler* queue = PopupWindowHandler::getInstance();
+        if (!queue)
+            return;
+        PopupWindowData request(PopupWindowHandler::ID_MOREGAME_WINDOW);
+        queue->addWindow(request, [](Object& page) {
+            // The page is freed by its requester: its close frees the slot, then the page goes.
+            Handle<Object> window = page.handle();
+            int slot = -1;
+            for (int i = 0; i < PopupWindowHandler::MAX_POPUP; ++i)
+                if (auto* held = PopupWindowHandler::getInstance()->request(i); held && held->mWindow == window)
+                    slot = i;
+            if (auto* closing = page.getComponent<ClosingWindow>())
+                closing->SetClose([window, slot] {
+                    if (auto* queue = PopupWindowHandler::getInstance())
+                        queue->deleteWindow(slot);
+                    if (window)
+                        destroy(*window);
+                });
+        });
+    });
+}
+
+void TopMenuMgr::describe(Fields& fields) {
+    fields.field("type", iCurrentType);
+    fields.field("basicLeftOffset", basicLeftOffset);
+}
+
+} // namespace vorthane
