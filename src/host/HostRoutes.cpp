@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 #include "host/HostImpl.h"
 #include "host/Identity.h"
 
@@ -18,7 +19,7 @@ constexpr const char* SAVE_PATTERN = "/v1/saves/([A-Za-z0-9_.-]{1,64})";
 
 void reply(httplib::Response& response, int status, const json& body) {
     response.status = status;
-    response.set_content(body.dump(), "application/json");
+    response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
 void fail(httplib::Response& response, int status, std::string_view why) {
@@ -48,7 +49,7 @@ std::optional<T> field(const json& body, const char* name) {
 }
 
 std::optional<int64_t> decimal(std::string_view text, int64_t min, int64_t max) {
-    if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), ::isdigit))
+    if (text.empty() || text.size() > 18 || !ascii::allDigits(text))
         return std::nullopt;
     const int64_t value = std::stoll(std::string(text));
     if (value < min || value > max)
@@ -91,11 +92,9 @@ const char* contentType(const std::filesystem::path& path) {
 } // namespace
 
 std::optional<std::string> normalSupportId(std::string_view text) {
-    if (text.size() != 12 || !std::all_of(text.begin(), text.end(), ::isxdigit))
+    if (text.size() != 12 || !std::all_of(text.begin(), text.end(), ascii::isHexDigit))
         return std::nullopt;
-    std::string id(text);
-    std::transform(id.begin(), id.end(), id.begin(), ::toupper);
-    return id;
+    return ascii::upper(text);
 }
 
 void Host::Impl::addRoutes() {

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 #include "host/Host.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool splitListen(const std::string& text, std::string& address, uint16_t& port) 
     if (colon == std::string::npos || colon == 0)
         return false;
     const std::string digits = text.substr(colon + 1);
-    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+    if (digits.empty() || digits.size() > 5 || !vorthane::host::ascii::allDigits(digits))
         return false;
     const int value = std::stoi(digits);
     if (value < 1 || value > 65535)

@@ -9,6 +9,7 @@
 
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 
 extern char** environ;
 
@@ -18,8 +19,7 @@ namespace {
 constexpr size_t MAX_URL_BYTES = 2048;
 
 bool openable(const std::string& url) {
-    std::string lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+    const std::string lower = host::ascii::lower(url.substr(0, 8));
     if (url.size() > MAX_URL_BYTES || !(lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0))
         return false;
     // Nothing that a terminal or a desktop entry could read as more than one address.
@@ -83,11 +83,10 @@ std::string DesktopDevice::countryOfLocale(const std::string& locale) {
     const size_t underscore = locale.find('_');
     if (underscore == std::string::npos || locale.size() < underscore + 3)
         return {};
-    std::string country = locale.substr(underscore + 1, 2);
-    if (!std::all_of(country.begin(), country.end(), ::isalpha))
+    const std::string country = locale.substr(underscore + 1, 2);
+    if (!std::all_of(country.begin(), country.end(), host::ascii::isLetter))
         return {};
-    std::transform(country.begin(), country.end(), country.begin(), ::tolower);
-    return country;
+    return host::ascii::lower(country);
 }
 
 std::string DesktopDevice::countryCode() const {
