@@ -52,10 +52,10 @@ struct HostProcess {
             std::string program = VORTHANE_HOST_BINARY;
             std::string listen = "127.0.0.1:" + std::to_string(port);
             std::string data = dataDir.string();
-            std::string catalogue = VORTHANE_CATALOGUE;
+            std::string resources = VORTHANE_HOST_RESOURCES;
             std::vector<char*> argv = {
                 program.data(), const_cast<char*>("--listen"),    listen.data(),    const_cast<char*>("--data-dir"),
-                data.data(),    const_cast<char*>("--catalogue"), catalogue.data(), nullptr};
+                data.data(),    const_cast<char*>("--resources"), resources.data(), nullptr};
             if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
                 return false;
             std::string line;

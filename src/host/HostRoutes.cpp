@@ -322,20 +322,25 @@ void Host::Impl::addRoutes() {
         reply(response, 200, json{{"ticket", *ticket}, {"port", rooms->port()}});
     });
 
-    // The content folder as the operator filled it. No part of a path may start with a dot, so none leaves it.
+    // The content folder as the operator filled it, then the one that ships with the host. No part of a path may
+    // start with a dot, so none leaves them.
     server.Get("/content/((?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*)",
                [this](const httplib::Request& request, httplib::Response& response) {
-                   const std::filesystem::path root = options.dataDir / CONTENT_FOLDER;
-                   const std::filesystem::path path = root / request.matches[1].str();
-                   std::error_code error;
-                   if (!std::filesystem::is_regular_file(path, error) ||
-                       std::filesystem::file_size(path, error) > MAX_CONTENT_BYTES || error)
-                       return fail(response, 404, "no such file");
-                   std::ifstream file(path, std::ios::binary);
-                   std::string bytes((std::istreambuf_iterator<char>(file)), {});
-                   if (!file && !file.eof())
-                       return fail(response, 404, "no such file");
-                   response.set_content(std::move(bytes), contentType(path));
+                   const std::string relative = request.matches[1].str();
+                   for (const std::filesystem::path& root :
+                        {options.dataDir / CONTENT_FOLDER, options.resources / CONTENT_FOLDER}) {
+                       const std::filesystem::path path = root / relative;
+                       std::error_code error;
+                       if (!std::filesystem::is_regular_file(path, error) ||
+                           std::filesystem::file_size(path, error) > MAX_CONTENT_BYTES || error)
+                           continue;
+                       std::ifstream file(path, std::ios::binary);
+                       std::string bytes((std::istreambuf_iterator<char>(file)), {});
+                       if (file.bad())
+                           continue;
+                       return response.set_content(std::move(bytes), contentType(path));
+                   }
+                   fail(response, 404, "no such file");
                });
 
     // Support rewards need no sign-in: whoever holds the support id collects what the operator granted it, once.

@@ -19,7 +19,7 @@ TEST(GameServicesSetup, RunsAHostInThisProcessWhenTheSettingsNameNone) {
     CurlHttpClient http;
     std::string playerId;
     {
-        GameServicesSetup setup = setUpGameServices(ServiceSettings{}, dir.path(), testing::cataloguePath(), http);
+        GameServicesSetup setup = setUpGameServices(ServiceSettings{}, dir.path(), testing::hostResources(), http);
         ASSERT_TRUE(setup.localHost);
         EXPECT_EQ(setup.hostAddress.rfind("http://127.0.0.1:", 0), 0u);
         EXPECT_EQ(setup.contentAddress, setup.hostAddress + "/content");
@@ -34,7 +34,7 @@ TEST(GameServicesSetup, RunsAHostInThisProcessWhenTheSettingsNameNone) {
     ServiceSettings settings;
     settings.host = other->address();
     settings.contentHost = "http://127.0.0.1:9/list";
-    GameServicesSetup remote = setUpGameServices(settings, dir.path(), testing::cataloguePath(), http);
+    GameServicesSetup remote = setUpGameServices(settings, dir.path(), testing::hostResources(), http);
     EXPECT_FALSE(remote.localHost);
     EXPECT_EQ(remote.contentAddress, "http://127.0.0.1:9/list");
     ASSERT_TRUE(signIn(*remote.services));

@@ -20,7 +20,7 @@ TEST(Https, PlayersSignInToAHostWithItsOwnCertificateAndTrustNoOther) {
 
     host::HostOptions options;
     options.dataDir = dir / "host";
-    options.catalogue = cataloguePath();
+    options.resources = hostResources();
     options.certificate = dir / "cert.pem";
     options.privateKey = dir / "key.pem";
     std::string error;
