@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 
 #include "engine/core/Environment.h"
@@ -113,6 +114,28 @@ bool DesktopDevice::openUrl(const std::string& url) {
 
 void DesktopDevice::reap(bool wait) {
     std::erase_if(mChildren, [wait](pid_t child) { return waitpid(child, nullptr, wait ? 0 : WNOHANG) != 0; });
+}
+
+bool DesktopDevice::hasDefaultRoute(const std::string& table) {
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string interface;
+        std::string destination;
+        fields >> interface >> destination;
+        if (destination == "00000000" && interface != "lo")
+            return true;
+    }
+    return false;
+}
+
+bool DesktopDevice::hasNetworkRoute() const {
+    std::ifstream file("/proc/net/route");
+    std::stringstream table;
+    table << file.rdbuf();
+    return hasDefaultRoute(table.str());
 }
 
 std::vector<std::string> DesktopDevice::installedApplications() const {
