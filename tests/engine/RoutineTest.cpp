@@ -1,5 +1,7 @@
 #include "EngineTest.h"
 
+#include "engine/scene/RoutineScheduler.h"
+
 namespace vorthane::test {
 namespace {
 
@@ -112,7 +114,7 @@ TEST_F(RoutineTest, RoutinesStopPauseAndDieWithTheirOwner) {
     EXPECT_TRUE(ticking);
     frames(1);
     EXPECT_FALSE(ticking);
-    EXPECT_EQ(sequencer.marks.size(), 3u);
+    EXPECT_EQ(RoutineScheduler::routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
