@@ -238,6 +238,10 @@ void Renderer::present() {
     SDL_GL_SwapWindow(mImpl->window);
 }
 
+void Renderer::finish() {
+    glFinish();
+}
+
 Image Renderer::readPixels() {
     const glm::ivec2 size = pixelSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
