@@ -69,6 +69,8 @@ public:
     void drawFrame();
     /// Shows the frame drawn.
     void present();
+    /// Waits until the card (or the software renderer's threads) has drawn everything asked so far, for timing.
+    void finish();
     /// The pixels of the frame drawn, before `present`, rows from the top.
     Image readPixels();
     /// Of the last `drawFrame`.
@@ -96,6 +98,9 @@ public:
     void forgetState();
 
 private:
+    /// Hands the controls the drawing of models and particles under canvases.
+    static void installCanvasModels(bool install);
+
     struct Impl;
     std::unique_ptr<Impl> mImpl;
     std::unique_ptr<ShaderLibrary> mShaders;
@@ -103,6 +108,8 @@ private:
     DrawStats mStats;
     DrawStats mLastStats;
     double mTime = 0;
+    /// Of the view being drawn, for picking shader variants.
+    int mPointLights = 0;
 };
 
 } // namespace vorthane
