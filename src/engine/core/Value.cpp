@@ -14,26 +14,26 @@ const std::string EMPTY_TEXT;
 const Value::Array EMPTY_ARRAY;
 const Value::Members EMPTY_MEMBERS;
 
-Value convert(const nlohmann::json& json) {
+Value convert(const nlohmann::ordered_json& json) {
     switch (json.type()) {
-    case nlohmann::json::value_t::boolean:
+    case nlohmann::ordered_json::value_t::boolean:
         return Value(json.get<bool>());
-    case nlohmann::json::value_t::number_integer:
+    case nlohmann::ordered_json::value_t::number_integer:
         return Value(static_cast<double>(json.get<int64_t>()));
-    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::ordered_json::value_t::number_unsigned:
         return Value(static_cast<double>(json.get<uint64_t>()));
-    case nlohmann::json::value_t::number_float:
+    case nlohmann::ordered_json::value_t::number_float:
         return Value(json.get<double>());
-    case nlohmann::json::value_t::string:
+    case nlohmann::ordered_json::value_t::string:
         return Value(json.get_ref<const std::string&>());
-    case nlohmann::json::value_t::array: {
+    case nlohmann::ordered_json::value_t::array: {
         Value::Array items;
         items.reserve(json.size());
-        for (const nlohmann::json& item : json)
+        for (const nlohmann::ordered_json& item : json)
             items.push_back(convert(item));
         return Value(std::move(items));
     }
-    case nlohmann::json::value_t::object: {
+    case nlohmann::ordered_json::value_t::object: {
         Value::Members members;
         members.reserve(json.size());
         for (auto it = json.begin(); it != json.end(); ++it)
@@ -93,7 +93,7 @@ std::pair<int, int> place(std::string_view text, size_t offset) {
 Value Value::parse(std::string_view text, std::string_view source) {
     try {
         // Members keep the file's order, which the loader relies on for children and components.
-        return convert(nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true));
+        return convert(nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, true, true));
     } catch (const nlohmann::json::parse_error& error) {
         // The library counts the offset one past the fault.
         const auto [line, column] = place(text, error.byte > 0 ? error.byte - 1 : 0);
@@ -126,8 +126,10 @@ const Value::Array& Value::items() const {
 }
 
 Value::Array& Value::items() {
-    if (!isArray())
+    if (isNull())
         mData = Array{};
+    if (!isArray())
+        throw std::logic_error("items of a value that is not a list");
     return std::get<Array>(mData);
 }
 
@@ -136,8 +138,10 @@ const Value::Members& Value::members() const {
 }
 
 Value::Members& Value::members() {
-    if (!isObject())
+    if (isNull())
         mData = Members{};
+    if (!isObject())
+        throw std::logic_error("members of a value that is not an object");
     return std::get<Members>(mData);
 }
 

@@ -68,10 +68,10 @@ public:
     /// True for a number without a fraction.
     bool isWhole() const;
 
-    /// Items of an array (empty for anything else).
+    /// Items of an array (empty for anything else; the writable form turns a null into a list).
     const Array& items() const;
     Array& items();
-    /// Members of an object (empty for anything else).
+    /// Members of an object (empty for anything else; the writable form turns a null into an object).
     const Members& members() const;
     Members& members();
     size_t size() const;
@@ -86,7 +86,7 @@ public:
     Value& set(std::string_view key, Value value);
     /// Removes a member; true when there was one.
     bool erase(std::string_view key);
-    /// Appends an item; turns a null into an array first.
+    /// Appends an item; turns a null into a list first.
     Value& push(Value value);
 
     bool operator==(const Value& other) const = default;

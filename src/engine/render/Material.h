@@ -17,9 +17,14 @@ class Texture;
 /// an instance of its own (`RenderComponent::material()`).
 class Material {
 public:
-    using Value = std::variant<float, glm::vec4, std::shared_ptr<Texture>>;
+    using Property = std::variant<float, glm::vec4, std::shared_ptr<Texture>>;
 
     explicit Material(std::string shaderName);
+
+    /// The material file at a resource path ("Materials/Stage", a .json file), read once and shared by all who ask:
+    /// {"shader": "Custom/Diffuse", "queue": 3000, "colors": {"_Color": "#ffffff"}, "floats": {"_Cut": 0},
+    ///  "textures": {"_MainTex": "Textures/Smoke"}}. A missing or broken file is logged and gives a plain material.
+    static std::shared_ptr<Material> load(std::string_view path);
 
     const std::string& shaderName() const { return mShaderName; }
     /// Takes effect at the next draw; the properties stay.
@@ -35,7 +40,7 @@ public:
     float getFloat(std::string_view name) const;
     std::shared_ptr<Texture> texture(std::string_view name = "_MainTex") const;
     bool hasProperty(std::string_view name) const { return find(name) != nullptr; }
-    const std::vector<std::pair<std::string, Value>>& properties() const { return mProperties; }
+    const std::vector<std::pair<std::string, Property>>& properties() const { return mProperties; }
 
     /// The queue it draws in: its own when set, else its shader's.
     int renderQueue() const;
@@ -45,13 +50,13 @@ public:
     uint64_t version() const { return mVersion; }
 
 private:
-    const Value* find(std::string_view name) const;
-    void set(std::string_view name, Value value);
+    const Property* find(std::string_view name) const;
+    void set(std::string_view name, Property value);
 
     std::string mShaderName;
     mutable Shader* mShader = nullptr;
     mutable const void* mShaderLibrary = nullptr;
-    std::vector<std::pair<std::string, Value>> mProperties;
+    std::vector<std::pair<std::string, Property>> mProperties;
     int mRenderQueue = -1;
     uint64_t mVersion = 0;
 };

@@ -1,7 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include <map>
+#include <mutex>
+
 #include "engine/core/Logging.h"
 #include "engine/render/GlApi.h"
+#include "engine/resources/Resources.h"
 
 namespace vorthane {
 
@@ -35,6 +39,24 @@ std::shared_ptr<Texture> Texture::fromBytes(std::span<const uint8_t> bytes, std:
 std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& file) {
     std::optional<Image> image = Image::load(file);
     return image ? std::make_shared<Texture>(std::move(*image), file.stem().string()) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::load(std::string_view path) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
+    std::lock_guard lock(guard);
+    auto found = cache.find(path);
+    if (found != cache.end())
+        return found->second;
+    std::shared_ptr<Texture> texture;
+    if (std::optional<std::filesystem::path> file = Resources::file(path, {".png"}))
+        texture = fromFile(*file);
+    if (!texture) {
+        logError("there is no picture {}", path);
+        texture = white();
+    }
+    cache.emplace(std::string(path), texture);
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::white() {

@@ -25,6 +25,8 @@ public:
     /// A PNG from memory, as downloaded; nullptr (and a warning) when the bytes are no picture.
     static std::shared_ptr<Texture> fromBytes(std::span<const uint8_t> bytes, std::string name);
     static std::shared_ptr<Texture> fromFile(const std::filesystem::path& file);
+    /// The PNG resource at a path ("Textures/Smoke"), read once and shared; white (and an error) when missing.
+    static std::shared_ptr<Texture> load(std::string_view path);
     /// One white pixel, what an unset texture property samples.
     static const std::shared_ptr<Texture>& white();
 

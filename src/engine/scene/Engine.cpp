@@ -52,19 +52,21 @@ void Engine::runFrame() {
     ++time.frameCount;
     time.unscaledDeltaTime = static_cast<float>(seconds);
     time.unscaledTime += seconds;
-    time.deltaTime = std::min(static_cast<float>(seconds), time.maximumDeltaTime) * time.timeScale;
+    // Steps and the scaled clock add up in double, so that 60 frames make exactly 50 steps and one second.
+    const double scaled = std::min(seconds, static_cast<double>(time.maximumDeltaTime)) * time.timeScale;
+    time.deltaTime = static_cast<float>(scaled);
 
     for (auto& system : mSystems)
         system->input();
 
-    mStepAccumulator += time.deltaTime;
+    mStepAccumulator += scaled;
     const double stepLength = time.fixedDeltaTime;
     while (stepLength > 0 && mStepAccumulator + STEP_TOLERANCE >= stepLength) {
         mStepAccumulator -= stepLength;
         step();
     }
 
-    time.time += time.deltaTime;
+    time.time += scaled;
     Lifecycle::runStarts();
     Lifecycle::runFrames();
     RoutineScheduler::resumeFrames();
@@ -151,6 +153,14 @@ void Engine::shutdown() {
     SceneManager::instance().clear();
     while (!mSystems.empty())
         mSystems.pop_back();
+    // Back to the state before the first frame, so that a new run (or the next test) starts the same way.
+    Time::get() = Time{};
+    mStepAccumulator = 0;
+    mLastTicks = -1;
+    mDrawing = true;
+    mQuit = false;
+    mPaused = false;
+    mFocused = true;
 }
 
 } // namespace vorthane

@@ -13,6 +13,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
 
 namespace vorthane {
 namespace {
@@ -56,7 +57,10 @@ class PrototypeBuilder {
 public:
     explicit PrototypeBuilder(Prototype& prototype) : mPrototype(prototype) {}
 
-    /// `fileRoot` is the node whose file wrote `node` (-1: `node` is that root itself).
+    /// `node` is the root of its file.
+    static constexpr int NEW_FILE = -1;
+
+    /// `fileRoot` is the node whose file wrote `node` (NEW_FILE: `node` is that root itself), or SCENE_ROOT.
     int expand(const Value& node, const std::string& file, int parent, int fileRoot, int depth) {
         if (!node.isObject())
             fail(file, parent, "an object must be a JSON object");
@@ -77,8 +81,8 @@ public:
                 fail(file, parent, fmt::format("cannot include {}: {}", include->asString(), error.what()));
             }
             mPrototype.mDocuments.push_back(document);
-            index = expand(*document, include->asString() + ".json", parent, -1, depth + 1);
-            overrideRoot = fileRoot < 0 ? index : fileRoot;
+            index = expand(*document, include->asString() + ".json", parent, NEW_FILE, depth + 1);
+            overrideRoot = fileRoot == NEW_FILE ? index : fileRoot;
         } else {
             index = static_cast<int>(mPrototype.mNodes.size());
             mPrototype.mNodes.emplace_back();
@@ -86,7 +90,7 @@ public:
             mPrototype.mNodes[static_cast<size_t>(index)].file = file;
             if (parent >= 0)
                 mPrototype.mNodes[static_cast<size_t>(parent)].children.push_back(index);
-            overrideRoot = fileRoot < 0 ? index : fileRoot;
+            overrideRoot = fileRoot == NEW_FILE ? index : fileRoot;
         }
         const int partsRoot = overrideRoot;
         try {
@@ -262,7 +266,7 @@ std::shared_ptr<const Prototype> Prototype::get(std::string_view path) {
     prototype->mFile = std::string(path) + ".json";
     prototype->mDocuments.push_back(document);
     PrototypeBuilder builder(*prototype);
-    prototype->mRoots.push_back(builder.expand(*document, prototype->mFile, -1, -1, 0));
+    prototype->mRoots.push_back(builder.expand(*document, prototype->mFile, -1, PrototypeBuilder::NEW_FILE, 0));
     std::lock_guard lock(all.mutex);
     all.entries[std::string(path)] = {document, prototype};
     return prototype;
@@ -356,6 +360,25 @@ Object& Prototype::resolve(const std::vector<Object*>& made, int root, std::stri
     if (!found)
         throw FieldError(fmt::format("'{}' refers to '{}', which is not there", key, path));
     return *found;
+}
+
+void Prototype::check() const {
+    Scene scratch("check");
+    std::vector<Object*> made(mNodes.size(), nullptr);
+    std::vector<Object*> roots;
+    std::exception_ptr fault;
+    try {
+        for (int root : mRoots)
+            roots.push_back(&make(root, nullptr, &scratch, made));
+        readSettings(made);
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    for (Object* root : roots)
+        Lifecycle::destroy(*root, 0);
+    Lifecycle::freeDestroyed();
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 Object* Prototype::instantiate(Transform* parent, Scene* scene, const std::optional<Pose>& pose) const {

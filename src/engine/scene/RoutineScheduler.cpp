@@ -64,6 +64,9 @@ void sweep() {
     });
 }
 
+/// Clocks are sums of frame lengths, so a wait of 0.5 s may end a hair short of it.
+constexpr double CLOCK_TOLERANCE = 1e-9;
+
 bool due(const RoutineTask& task, const Time& time) {
     switch (task.wait.kind) {
     case RoutineWait::Kind::Frame:
@@ -71,9 +74,9 @@ bool due(const RoutineTask& task, const Time& time) {
     case RoutineWait::Kind::Step:
         return false;
     case RoutineWait::Kind::Scaled:
-        return time.time >= task.wait.until;
+        return time.time + CLOCK_TOLERANCE >= task.wait.until;
     case RoutineWait::Kind::Realtime:
-        return time.unscaledTime >= task.wait.until;
+        return time.unscaledTime + CLOCK_TOLERANCE >= task.wait.until;
     case RoutineWait::Kind::Until:
         return task.wait.condition && task.wait.condition();
     }

@@ -5,7 +5,7 @@
 namespace vorthane::bake {
 
 void planCopies(Bakery& bakery) {
-    for (const char* folder : {"Scenes", "Templates", "Controllers", "Materials", "Shaders", "Pages"})
+    for (const char* folder : {"Scenes", "Templates", "Controllers", "Materials", "Shaders", "Pages", "Settings"})
         for (const std::filesystem::path& source : bakery.sources(folder, ""))
             bakery.add(source.string(), [source](Job& job) {
                 const std::string bytes = job.read(source);

@@ -1,0 +1,118 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Object.h"
+
+namespace vorthane {
+
+namespace {
+struct Lists {
+    std::vector<Camera*> cameras;
+    std::vector<RenderComponent*> renderers;
+    std::vector<Light*> lights;
+    std::vector<RenderSettings*> settings;
+    std::vector<CanvasLayer*> layers;
+};
+
+Lists& lists() {
+    static Lists instance;
+    return instance;
+}
+
+template <class T>
+void insert(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end())
+        list.push_back(&item);
+}
+
+template <class T>
+void erase(std::vector<T*>& list, T& item) {
+    std::erase(list, &item);
+}
+} // namespace
+
+void RenderWorld::add(Camera& camera) {
+    insert(lists().cameras, camera);
+}
+void RenderWorld::remove(Camera& camera) {
+    erase(lists().cameras, camera);
+}
+void RenderWorld::add(RenderComponent& renderer) {
+    insert(lists().renderers, renderer);
+}
+void RenderWorld::remove(RenderComponent& renderer) {
+    erase(lists().renderers, renderer);
+}
+void RenderWorld::add(Light& light) {
+    insert(lists().lights, light);
+}
+void RenderWorld::remove(Light& light) {
+    erase(lists().lights, light);
+}
+void RenderWorld::add(RenderSettings& settings) {
+    erase(lists().settings, settings);
+    lists().settings.push_back(&settings);
+}
+void RenderWorld::remove(RenderSettings& settings) {
+    erase(lists().settings, settings);
+}
+void RenderWorld::add(CanvasLayer& layer) {
+    insert(lists().layers, layer);
+}
+void RenderWorld::remove(CanvasLayer& layer) {
+    erase(lists().layers, layer);
+}
+
+const std::vector<Camera*>& RenderWorld::cameras() {
+    return lists().cameras;
+}
+const std::vector<RenderComponent*>& RenderWorld::renderers() {
+    return lists().renderers;
+}
+const std::vector<CanvasLayer*>& RenderWorld::layers() {
+    return lists().layers;
+}
+
+Lighting RenderWorld::lighting(glm::vec3 position) {
+    Lighting result;
+    if (!lists().settings.empty()) {
+        const RenderSettings& s = *lists().settings.back();
+        result.ambientSky = glm::vec3(s.ambientSky);
+        result.ambientGround = glm::vec3(s.ambientGround);
+        result.skyTop = glm::vec3(s.skyTop);
+        result.skyHorizon = glm::vec3(s.skyHorizon);
+        result.skyBottom = glm::vec3(s.skyBottom);
+        result.fog = s.fog;
+        result.fogStart = s.fogStart;
+        result.fogEnd = s.fogEnd;
+        result.fogStrength = s.fogStrength;
+    }
+    float brightest = -1;
+    std::vector<std::pair<float, PointLightData>> points;
+    for (Light* light : lists().lights) {
+        if (!light->isActiveAndEnabled())
+            continue;
+        const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
+        if (light->kind == Light::Kind::Directional) {
+            const float strength = colour.r + colour.g + colour.b;
+            if (strength > brightest) {
+                brightest = strength;
+                result.hasKeyLight = true;
+                result.keyDirection = light->transform().forward();
+                result.keyColour = colour;
+            }
+        } else {
+            const glm::vec3 at = light->transform().position();
+            points.push_back({glm::distance(at, position) - light->range, {at, light->range, colour}});
+        }
+    }
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < points.size() && i < FrameUniforms::MaxPointLights; ++i)
+        result.points.push_back(points[i].second);
+    return result;
+}
+
+} // namespace vorthane
