@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageChain.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,6 +123,50 @@ TEST_F(CameraTest, fogMeetsTheSkyFarAway) {
     const glm::vec3 screen = camera.worldToScreen({0, 1, 79.5f});
     const glm::ivec2 at(screen);
     EXPECT_EQ(fogged.pixelFromBottom(at.x, at.y), sky.pixelFromBottom(at.x, at.y));
+}
+
+// Turns the picture's red up, as the battle's screen effects do, while it is asked to.
+class Flash : public Component, public ImageEffect {
+public:
+    bool on = true;
+    Material material{"Custom/PPE_Blur"};
+    bool wantsImage() const override { return on; }
+    void renderImage(ImageChain& chain) override {
+        material.setColor("_AddColor", {1, 0, 0, 0});
+        chain.apply(material);
+    }
+};
+
+TEST_F(CameraTest, aCamerasPictureGoesThroughItsScreenEffects) {
+    Camera& camera = makeCamera({0, 0, -10}, {0, 0, 0});
+    camera.clear = ClearMode::Colour;
+    camera.background = {0, 0, 1, 1};
+    camera.viewportRect = {0.5f, 0, 0.5f, 1};
+    Flash& flash = camera.object().addComponent<Flash>();
+    camera.setImageEffect(&flash);
+    renderer->drawFrame();
+    Image shot = renderer->readPixels();
+    EXPECT_EQ(shot.pixelFromBottom(SIZE.x * 3 / 4, SIZE.y / 2), glm::u8vec4(255, 0, 255, 255));
+    EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 4, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255)); // outside its viewport
+    flash.on = false;
+    renderer->drawFrame();
+    shot = renderer->readPixels();
+    EXPECT_EQ(shot.pixelFromBottom(SIZE.x * 3 / 4, SIZE.y / 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+TEST_F(CameraTest, anInstanceMaterialLeavesTheSharedOneAlone) {
+    auto shared = std::make_shared<Material>("Custom/Diffuse");
+    MeshRenderer& a = makeCube({0, 0, 0}, glm::vec4(1));
+    MeshRenderer& b = makeCube({1, 0, 0}, glm::vec4(1));
+    a.setSharedMaterial(shared);
+    b.setSharedMaterial(shared);
+    a.material().setColor("_Color", {1, 0, 0, 1});
+    EXPECT_EQ(shared->color("_Color"), glm::vec4(1));
+    EXPECT_EQ(b.sharedMaterial(), shared);
+    EXPECT_NE(a.sharedMaterial(), shared);
+    EXPECT_EQ(&a.material(), a.sharedMaterial().get()); // made once, then kept
+    shared->setFloat("_Cut", 0.5f);
+    EXPECT_FLOAT_EQ(b.sharedMaterial()->getFloat("_Cut"), 0.5f);
 }
 
 } // namespace
