@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/controls/ControlQuery.h"
@@ -307,7 +306,7 @@ struct Driver::Commands {
             const auto start = std::chrono::steady_clock::now();
             driver.frame(true);
             // Each frame is timed to its finish, not to when the commands were handed over.
-            glFinish();
+            driver.mGame->renderSystem().renderer().finish();
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             last = driver.mGame->renderSystem().renderer().stats();
