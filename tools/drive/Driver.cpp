@@ -284,9 +284,10 @@ struct Driver::Commands {
 
     static void shot(Driver& driver, const Words& words, Json& answer) {
         expectCount(words, 1, 1, "shot FILE.png");
+        // The frame as it stands: drawing it again does not move the game on.
         RenderSystem& render = driver.mGame->renderSystem();
         render.requestCapture();
-        driver.frame(true);
+        render.draw();
         const std::optional<Image> picture = render.takeCapture();
         if (!picture || !picture->savePng(words[0]))
             throw Failure{fmt::format("cannot write {}", words[0])};
