@@ -18,7 +18,6 @@ namespace vorthane {
 
 namespace {
 Renderer* sCurrent = nullptr;
-constexpr int MAX_BONES = 48;
 constexpr size_t MAX_INSTANCES = 256;
 
 // A plain copy of a texture over the target.
@@ -273,9 +272,9 @@ void Renderer::uploadFrame(const FrameUniforms& frame) {
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &frame);
 }
 
-bool Renderer::bindMaterial(Material& material, bool skinned) {
+bool Renderer::bindMaterial(Material& material) {
     Shader* shader = material.shader();
-    ShaderProgram* program = shader ? shader->program({skinned, mPointLights}) : nullptr;
+    ShaderProgram* program = shader ? shader->program({mPointLights}) : nullptr;
     if (!program)
         return false;
     mImpl->use(program->glName());
@@ -350,7 +349,7 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
     for (DrawItem& item : items) {
-        const glm::vec3 centre = item.bones.empty() ? glm::vec3(item.model[3]) : glm::vec3(item.bones[0][3]);
+        const glm::vec3 centre(item.model[3]);
         item.distance = view.perspective ? glm::distance(centre, view.position) : (view.view * glm::vec4(centre, 1)).z;
     }
     struct Keyed {
@@ -397,26 +396,22 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     Material* boundMaterial = nullptr;
     uint64_t boundVersion = 0;
-    bool boundSkinned = false;
     bool boundOk = false;
     for (size_t i = 0; i < order.size();) {
         DrawItem& item = *order[i].item;
         if (!skyDrawn && order[i].queue >= RenderQueue::AlphaTest + 50)
             drawSky(), boundMaterial = nullptr;
-        const bool skinned = !item.bones.empty();
-        if (item.material != boundMaterial || item.material->version() != boundVersion || skinned != boundSkinned) {
-            boundOk = bindMaterial(*item.material, skinned);
+        if (item.material != boundMaterial || item.material->version() != boundVersion) {
+            boundOk = bindMaterial(*item.material);
             boundMaterial = item.material;
             boundVersion = item.material->version();
-            boundSkinned = skinned;
         }
         // Opaque neighbours with the same material and mesh go out as one instanced draw.
         size_t run = 1;
-        if (!skinned && !RenderQueue::sortsBackToFront(order[i].queue))
+        if (!RenderQueue::sortsBackToFront(order[i].queue))
             while (i + run < order.size() && run < MAX_INSTANCES) {
                 const DrawItem& next = *order[i + run].item;
-                if (next.material != item.material || next.mesh != item.mesh || next.subMesh != item.subMesh ||
-                    !next.bones.empty())
+                if (next.material != item.material || next.mesh != item.mesh || next.subMesh != item.subMesh)
                     break;
                 ++run;
             }
@@ -427,27 +422,30 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
         const Mesh::SubMesh& part = item.mesh->subMeshes[item.subMesh];
         item.mesh->bind();
         const auto indexOffset = reinterpret_cast<const void*>(static_cast<uintptr_t>(part.firstIndex) * 4);
-        if (skinned) {
-            const GLint location = glGetUniformLocation(mImpl->program, "uBones");
-            const auto count = static_cast<GLsizei>(std::min<size_t>(item.bones.size(), MAX_BONES));
-            glUniformMatrix4fv(location, count, GL_FALSE, &item.bones[0][0][0]);
+        if (run == 1) {
+            // A single draw takes its model matrix as a constant attribute: the plain path is the software
+            // renderer's fastest.
+            for (GLuint column = 0; column < 4; ++column) {
+                glDisableVertexAttribArray(VertexAttribute::Model + column);
+                glVertexAttrib4fv(VertexAttribute::Model + column, &item.model[static_cast<int>(column)][0]);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset);
+        } else {
+            mImpl->instances.clear();
+            for (size_t k = 0; k < run; ++k)
+                mImpl->instances.push_back(order[i + k].item->model);
+            glBindBuffer(GL_ARRAY_BUFFER, mImpl->instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run * sizeof(glm::mat4)), mImpl->instances.data(),
+                         GL_STREAM_DRAW);
+            for (GLuint column = 0; column < 4; ++column) {
+                glEnableVertexAttribArray(VertexAttribute::Model + column);
+                glVertexAttribPointer(VertexAttribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                      reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+                glVertexAttribDivisor(VertexAttribute::Model + column, 1);
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
+                                    static_cast<GLsizei>(run));
         }
-        // Model matrices always come from the instance buffer, one a draw or many; a mesh's vertex array keeps them
-        // bound there, which is also what the software renderer handles best.
-        mImpl->instances.clear();
-        for (size_t k = 0; k < run; ++k)
-            mImpl->instances.push_back(order[i + k].item->model);
-        glBindBuffer(GL_ARRAY_BUFFER, mImpl->instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run * sizeof(glm::mat4)), mImpl->instances.data(),
-                     GL_STREAM_DRAW);
-        for (GLuint column = 0; column < 4; ++column) {
-            glEnableVertexAttribArray(VertexAttribute::Model + column);
-            glVertexAttribPointer(VertexAttribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                  reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
-            glVertexAttribDivisor(VertexAttribute::Model + column, 1);
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
-                                static_cast<GLsizei>(run));
         addStats(1, static_cast<int64_t>(part.indexCount / 3) * static_cast<int64_t>(run));
         i += run;
     }
@@ -464,7 +462,7 @@ void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targe
     if (!program)
         return;
     if (material)
-        bindMaterial(*material, false);
+        bindMaterial(*material);
     else {
         mImpl->use(program->glName());
         mImpl->apply({.depthWrite = false, .depthTest = false});
