@@ -12,7 +12,9 @@ SkinnedMeshRenderer::SkinnedMeshRenderer() = default;
 
 SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 
-void SkinnedMeshRenderer::setSkin(std::vector<Handle<Object>> bones, std::vector<glm::mat4> inverseBind) {
+void SkinnedMeshRenderer::setSkin(std::vector<Handle<Object>> bones, std::vector<glm::mat4> inverseBind,
+                                  int skinIndex) {
+    mSkin = skinIndex;
     mBones = std::move(bones);
     mInverseBind = std::move(inverseBind);
     mInverseBind.resize(mBones.size(), glm::mat4(1));

@@ -11,8 +11,8 @@ namespace vorthane {
 /// Draws a mesh bent by a skeleton: each vertex follows up to four bone objects by weight.
 ///
 /// The bending is done on the processor, once a frame, into a plain mesh of world positions. A software renderer
-/// shades vertices one lane at a time when each picks its own bone matrix, which made skinned bodies cost four times
-/// what plain ones do; bent beforehand, they cost the same, and the bounds for culling come out exact.
+/// shades vertices in lanes, and a bone matrix picked per vertex breaks the lanes apart; bent beforehand, bodies draw
+/// as plain meshes do, and their bounds for culling come out exact.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// The most bones a skin may have.
@@ -21,8 +21,9 @@ public:
     SkinnedMeshRenderer();
     ~SkinnedMeshRenderer() override;
 
-    /// The bones in the order of the mesh's joint indices, with the inverse of each one's pose when bound.
-    void setSkin(std::vector<Handle<Object>> bones, std::vector<glm::mat4> inverseBind);
+    /// The bones in the order of the mesh's joint indices, with the inverse of each one's pose when bound, and which
+    /// skin of its model that is (so that a clone finds the same).
+    void setSkin(std::vector<Handle<Object>> bones, std::vector<glm::mat4> inverseBind, int skinIndex = 0);
     const std::vector<Handle<Object>>& bones() const { return mBones; }
     Handle<Object> rootBone;
 

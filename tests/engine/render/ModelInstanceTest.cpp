@@ -128,6 +128,19 @@ TEST_F(ModelInstanceTest, makesTheNodeTreeWithSkinAndExtras) {
     EXPECT_EQ(after, glm::u8vec4(0, 0, 0, 255));
 }
 
+TEST_F(ModelInstanceTest, aCloneOfAModelKeepsItsMeshSkinAndBones) {
+    write("Figure", skinnedModel("{}"));
+    Object& original = instantiateModel("Models/Figure");
+    Object& copy = clone(original);
+    auto* skin = copy.findChild("Skin")->getComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->mesh(), original.findChild("Skin")->getComponent<SkinnedMeshRenderer>()->mesh());
+    ASSERT_EQ(skin->bones().size(), 2u);
+    EXPECT_EQ(skin->bones()[1].get(), copy.findChild("Hips/Head")); // the copy's own bone
+    EXPECT_EQ(skin->rootBone.get(), copy.findChild("Hips"));
+    EXPECT_FALSE(skin->sharedMaterials().empty());
+}
+
 TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {
     write("Boxed", skinnedModel(R"({"collider": {"shape": "box", "center": [0.25, 1, 2], "size": [1, 2, 3]}})"));
     Object& root = instantiateModel("Models/Boxed");
