@@ -20,24 +20,6 @@ namespace {
 Renderer* sCurrent = nullptr;
 constexpr size_t MAX_INSTANCES = 256;
 
-// A plain copy of a texture over the target.
-constexpr const char* BLIT_SOURCE = R"(
-#ifdef VERTEX
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-#endif
-#ifdef FRAGMENT
-in vec2 vUv;
-uniform sampler2D _MainTex;
-out vec4 outColour;
-void main() { outColour = texture(_MainTex, vUv); }
-#endif
-)";
-
 // Keeps Mesa's driver loaded once a window has closed. Unloaded, its lifelong allocations would turn into leaks of an
 // unknown module for the leak checker, and a second window in the same process would load it afresh.
 void keepGlDriverLoaded() {
@@ -56,7 +38,6 @@ struct Renderer::Impl {
     GLuint frameBuffer = 0;
     GLuint instanceBuffer = 0;
     GLuint emptyVertexArray = 0;
-    std::unique_ptr<Shader> blit;
     std::vector<glm::mat4> instances;
 
     // What GL has bound now, so that a draw changes only what differs.
@@ -164,8 +145,6 @@ Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mI
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     mShaders = std::make_unique<ShaderLibrary>(std::move(readShader));
-    auto noInclude = [](std::string_view) { return std::optional<std::string>(); };
-    mImpl->blit = std::make_unique<Shader>("Blit", BLIT_SOURCE, noInclude);
     glGenBuffers(1, &mImpl->frameBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, mImpl->frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
@@ -180,7 +159,6 @@ Renderer::~Renderer() {
     installCanvasModels(false);
     mPainter.reset();
     mShaders.reset();
-    mImpl->blit.reset();
     glDeleteBuffers(1, &mImpl->frameBuffer);
     glDeleteBuffers(1, &mImpl->instanceBuffer);
     glDeleteVertexArrays(1, &mImpl->emptyVertexArray);
@@ -457,7 +435,7 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 }
 
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {
-    Shader* shader = material ? material->shader() : mImpl->blit.get();
+    Shader* shader = material ? material->shader() : &mShaders->find("Blit");
     ShaderProgram* program = shader ? shader->program(Shader::Variant{}) : nullptr;
     if (!program)
         return;
