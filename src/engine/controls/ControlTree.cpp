@@ -1,4 +1,5 @@
 #include "engine/controls/ControlTree.h"
+#include "engine/controls/FindComponent.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ Rect boundsOf(const glm::mat4& matrix, const Rect& rect) {
 void descend(ControlNode& node, Object& object, const glm::mat4& parentToCanvas) {
     node.object = &object;
     node.toCanvas = parentToCanvas * localMatrix(object.transform());
-    if (auto* group = object.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = findExact<CanvasGroup>(object); group && group->isActiveAndEnabled()) {
         node.alpha *= group->alpha;
         node.interactable = node.interactable && group->interactable;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
@@ -49,25 +50,35 @@ void descend(ControlNode& node, Object& object, const glm::mat4& parentToCanvas)
 
 // The clip an object sets for its children.
 void clipChildren(ControlNode& node) {
-    auto* mask = node.object->getComponent<RectMask>();
-    auto* rect = node.object->getComponent<RectTransform>();
-    if (!mask || !rect || !mask->isActiveAndEnabled())
+    auto* mask = findExact<RectMask>(*node.object);
+    if (!mask || !mask->isActiveAndEnabled())
+        return;
+    auto* rect = findExact<RectTransform>(*node.object);
+    if (!rect)
         return;
     Rect bounds = boundsOf(node.toCanvas, rect->rect());
     node.clip = node.clip ? node.clip->intersect(bounds) : bounds;
 }
 
-std::vector<Transform*> drawOrder(const Transform& parent) {
-    std::vector<Transform*> children(parent.children().begin(), parent.children().end());
-    std::stable_sort(children.begin(), children.end(), [](const Transform* a, const Transform* b) {
+// Children in drawing order. Most siblings share one depth, and then no copy is made.
+std::span<Transform* const> drawOrder(const Transform& parent, std::vector<Transform*>& sorted) {
+    std::span<Transform* const> children = parent.children();
+    bool flat = std::all_of(children.begin(), children.end(), [&](const Transform* child) {
+        return child->localPosition().z == children.front()->localPosition().z;
+    });
+    if (flat)
+        return children;
+    sorted.assign(children.begin(), children.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Transform* a, const Transform* b) {
         return a->localPosition().z > b->localPosition().z;
     });
-    return children;
+    return sorted;
 }
 
 void walkBelow(const ControlNode& parent, const std::function<void(const ControlNode&)>& enter,
                const std::function<void(const ControlNode&)>& leave) {
-    for (Transform* child : drawOrder(parent.object->transform())) {
+    std::vector<Transform*> sorted;
+    for (Transform* child : drawOrder(parent.object->transform(), sorted)) {
         Object& object = child->object();
         if (!object.activeSelf() || object.destroyed())
             continue;
@@ -86,8 +97,8 @@ void walkBelow(const ControlNode& parent, const std::function<void(const Control
 
 std::vector<Canvas*> ControlTree::canvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : findComponents<Canvas>()) {
-        if (!canvas->isActiveAndEnabled())
+    for (Canvas* canvas : Canvas::enabledCanvases()) {
+        if (!canvas->isActiveAndEnabled() || canvas->destroyed())
             continue;
         Object* parent = canvas->object().parentObject();
         bool nested = parent && parent->getComponentInParent<Canvas>();
@@ -111,7 +122,7 @@ void ControlTree::walkCanvas(Canvas& canvas, const std::function<void(const Cont
     root.object = &canvas.object();
     root.canvas = &canvas;
     root.toCanvas = glm::mat4(1);
-    if (auto* group = root.object->getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = findExact<CanvasGroup>(*root.object); group && group->isActiveAndEnabled()) {
         root.alpha = group->alpha;
         root.interactable = group->interactable;
         root.blocksRaycasts = group->blocksRaycasts;
@@ -149,7 +160,7 @@ std::optional<ControlNode> ControlTree::node(const Object& object) {
     ControlNode node;
     node.canvas = canvas;
     node.object = chain.back();
-    if (auto* group = node.object->getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = findExact<CanvasGroup>(*node.object); group && group->isActiveAndEnabled()) {
         node.alpha = group->alpha;
         node.interactable = group->interactable;
         node.blocksRaycasts = group->blocksRaycasts;
@@ -162,7 +173,7 @@ std::optional<ControlNode> ControlTree::node(const Object& object) {
 }
 
 bool ControlTree::isRaycastTarget(const Object& object) {
-    if (!object.getComponent<RectTransform>())
+    if (!findExact<RectTransform>(object))
         return false;
     for (const auto& component : object.components()) {
         if (component->destroyed() || !component->enabled())
@@ -176,7 +187,7 @@ bool ControlTree::isRaycastTarget(const Object& object) {
 }
 
 bool ControlTree::hits(const ControlNode& node, glm::vec2 screenPoint) {
-    auto* rect = node.object->getComponent<RectTransform>();
+    auto* rect = findExact<RectTransform>(*node.object);
     if (!rect || !node.canvas)
         return false;
     glm::vec2 canvasPoint = node.canvas->screenToCanvas(screenPoint);

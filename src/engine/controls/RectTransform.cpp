@@ -1,4 +1,5 @@
 #include "engine/controls/RectTransform.h"
+#include "engine/controls/FindComponent.h"
 
 #include "engine/controls/Canvas.h"
 #include "engine/scene/Fields.h"
@@ -87,15 +88,23 @@ Rect RectTransform::parentRect() const {
     Object* parent = object().parentObject();
     if (!parent)
         return {};
-    if (auto* rectTransform = parent->getComponent<RectTransform>())
+    if (auto* rectTransform = findExact<RectTransform>(*parent))
         return rectTransform->rect();
     return {};
 }
 
 Rect RectTransform::rect() const {
-    if (auto* canvas = object().getComponent<Canvas>())
+    if (auto* canvas = rootCanvas())
         return canvas->rect();
     return mLayout.place(parentRect()).rect;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    auto* canvas = findExact<Canvas>(object());
+    if (!canvas)
+        return nullptr;
+    Object* parent = object().parentObject();
+    return parent && parent->getComponentInParent<Canvas>() ? nullptr : canvas;
 }
 
 void RectTransform::setSize(int axis, float size) {
@@ -114,7 +123,7 @@ void RectTransform::setSize(glm::vec2 size) {
 
 void RectTransform::apply() {
     // A canvas places itself over the screen.
-    if (object().getComponent<Canvas>())
+    if (rootCanvas())
         return;
     adoptTransformMoves();
     glm::vec2 position = mLayout.place(parentRect()).pivotPosition;
