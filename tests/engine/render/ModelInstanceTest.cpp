@@ -4,7 +4,9 @@
 #include "GlbWriter.h"
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelInstance.h"
 #include "engine/render/Models.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
@@ -70,6 +72,7 @@ protected:
         RenderTest::SetUp();
         static bool registered = false;
         if (!registered) {
+            registerRenderComponents();
             Registry::component<Marker>("Marker");
             Registry::component<BoxMarker>("BoxCollider");
         }
@@ -139,6 +142,22 @@ TEST_F(ModelInstanceTest, aCloneOfAModelKeepsItsMeshSkinAndBones) {
     EXPECT_EQ(skin->bones()[1].get(), copy.findChild("Hips/Head")); // the copy's own bone
     EXPECT_EQ(skin->rootBone.get(), copy.findChild("Hips"));
     EXPECT_FALSE(skin->sharedMaterials().empty());
+}
+
+TEST_F(ModelInstanceTest, aTemplateTakesAModelAndItsClonesDoNotDoubleIt) {
+    write("Figure", skinnedModel("{}"));
+    std::filesystem::create_directories(mRoot / "Templates");
+    std::ofstream(mRoot / "Templates" / "Walker.json")
+        << R"({"name": "Walker", "components": [{"type": "Model", "path": "Models/Figure"}]})";
+    Object& walker = instantiate("Templates/Walker");
+    Object* body = walker.findChild("Body");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(walker.getComponent<ModelInstance>()->instance(), body);
+    EXPECT_TRUE(body->findChild("Hips/Head"));
+
+    Object& copy = clone(walker);
+    EXPECT_EQ(copy.transform().childCount(), 1);
+    EXPECT_EQ(copy.getComponent<ModelInstance>()->instance(), copy.findChild("Body"));
 }
 
 TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {
