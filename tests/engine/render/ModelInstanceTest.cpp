@@ -4,6 +4,7 @@
 #include "GlbWriter.h"
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/Models.h"
 #include "engine/render/RenderComponents.h"
@@ -33,7 +34,7 @@ public:
 class BoxMarker : public Marker {};
 
 // A triangle in front of the origin, bound to the second of two bones; the first bone is the root.
-std::vector<uint8_t> skinnedModel(const std::string& extras) {
+std::vector<uint8_t> skinnedModel(const std::string& extras, const std::string& materialExtras = "") {
     std::vector<uint8_t> bin;
     append<float>(bin, {-1, 0, 0, 1, 0, 0, 0, 2, 0});                   // positions: 36 bytes
     append<uint8_t>(bin, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});         // joints: 12 bytes
@@ -50,7 +51,9 @@ std::vector<uint8_t> skinnedModel(const std::string& extras) {
                              extras + R"(}
       ],
       "skins": [{"joints": [2, 3], "inverseBindMatrices": 3, "skeleton": 2}],
-      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}]}],
+      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}, "material": 0}]}],
+      "materials": [{"name": "Skin")" +
+                             (materialExtras.empty() ? "" : ", \"extras\": " + materialExtras) + R"(}],
       "accessors": [
         {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [-1,0,0], "max": [1,2,0]},
         {"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"},
@@ -158,6 +161,17 @@ TEST_F(ModelInstanceTest, aTemplateTakesAModelAndItsClonesDoNotDoubleIt) {
     Object& copy = clone(walker);
     EXPECT_EQ(copy.transform().childCount(), 1);
     EXPECT_EQ(copy.getComponent<ModelInstance>()->instance(), copy.findChild("Body"));
+}
+
+TEST_F(ModelInstanceTest, aModelCanShareAMaterialFileOfTheGame) {
+    std::filesystem::create_directories(mRoot / "Materials");
+    std::ofstream(mRoot / "Materials" / "Stage.json") << R"({"shader": "Custom/Scan", "floats": {"_ScanLineZ": 12}})";
+    write("Wall", skinnedModel("{}", R"({"material": "Materials/Stage"})"));
+    Object& wall = instantiateModel("Models/Wall");
+    const auto& material = wall.findChild("Skin")->getComponent<SkinnedMeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(material, Material::load("Materials/Stage"));
+    EXPECT_EQ(material->shaderName(), "Custom/Scan");
+    EXPECT_FLOAT_EQ(material->getFloat("_ScanLineZ"), 12);
 }
 
 TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {
