@@ -47,6 +47,7 @@ public:
     PangoState& operator=(const PangoState&) = delete;
 
     PangoContext* context() { return mContext; }
+    PangoFontMap* fontMap() { return mFontMap; }
     void setLanguage(std::string_view locale) {
         std::string tag(locale.substr(0, locale.find('.')));
         std::replace(tag.begin(), tag.end(), '_', '-');
@@ -101,16 +102,42 @@ std::vector<IconSpan> findIcons(const std::string& text, const IconMap* icons) {
     return spans;
 }
 
+// The family to set the text in. A display face that lacks some letters of an alphabet the text uses (the capitals
+// face has no Vietnamese) gives way to the body face for the whole text, rather than mixing two faces in one word.
+// Other scripts (Hangul, Han, Devanagari) fall back per character as usual.
+std::string resolvedFamily(const TextStyle& style, const std::string& text) {
+    static constexpr std::string_view kBodyFamily = "Noto Sans";
+    if (style.font == kBodyFamily)
+        return style.font;
+    PangoFontDescription* description = pango_font_description_from_string(style.font.c_str());
+    pango_font_description_set_absolute_size(description, 32.0 * PANGO_SCALE);
+    PangoFont* font = pango_font_map_load_font(pangoState().fontMap(), pangoState().context(), description);
+    pango_font_description_free(description);
+    if (!font)
+        return std::string(kBodyFamily);
+    bool covered = true;
+    for (size_t i = 0; i < text.size() && covered;) {
+        char32_t code = decodeAt(text, i);
+        GUnicodeScript script = g_unichar_get_script(gunichar(code));
+        bool alphabet =
+            script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC || script == G_UNICODE_SCRIPT_GREEK;
+        if (alphabet && !pango_font_has_char(font, gunichar(code)))
+            covered = false;
+    }
+    g_object_unref(font);
+    return covered ? style.font : std::string(kBodyFamily);
+}
+
 // A Pango layout of one request at one font size, in pixels.
 class Layout {
 public:
-    Layout(const RichText& text, const TextStyle& style, float pixelSize, float boxWidth) {
+    Layout(const RichText& text, const TextStyle& style, float pixelSize, float boxWidth, const std::string& family) {
         mLayout = pango_layout_new(pangoState().context());
         // The text goes in as plain text: whatever it holds, nothing in it is read as markup.
         const std::string& utf8 = text.text;
         pango_layout_set_text(mLayout, utf8.c_str(), int(utf8.size()));
 
-        PangoFontDescription* font = pango_font_description_from_string(style.font.c_str());
+        PangoFontDescription* font = pango_font_description_from_string(family.c_str());
         pango_font_description_set_absolute_size(font, double(pixelSize) * PANGO_SCALE);
         if (style.bold)
             pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
@@ -177,19 +204,19 @@ private:
 };
 
 // The largest size at which the text fits, searched between the minimum and the style's size.
-float fittingSize(const TextRequest& request, glm::vec2 boxPixels) {
+float fittingSize(const TextRequest& request, glm::vec2 boxPixels, const std::string& family) {
     const TextStyle& style = request.style;
     float scale = request.pixelScale;
     float low = std::min(style.minSize, style.size);
     float high = style.size;
-    if (Layout(request.text, style, high * scale, boxPixels.x).fits(boxPixels))
+    if (Layout(request.text, style, high * scale, boxPixels.x, family).fits(boxPixels))
         return high;
     // Sizes come in steps of a tenth of a canvas unit, so that equal boxes shrink equal text alike.
     int lowStep = int(std::ceil(low * 10));
     int highStep = int(std::floor(high * 10));
     while (lowStep < highStep) {
         int middle = (lowStep + highStep + 1) / 2;
-        if (Layout(request.text, style, float(middle) / 10 * scale, boxPixels.x).fits(boxPixels))
+        if (Layout(request.text, style, float(middle) / 10 * scale, boxPixels.x, family).fits(boxPixels))
             lowStep = middle;
         else
             highStep = middle - 1;
@@ -205,10 +232,12 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     const TextStyle& style = request.style;
     float scale = std::max(request.pixelScale, 0.01f);
     glm::vec2 boxPixels = request.box * scale;
-    float size = style.shrinkToFit ? fittingSize(request, boxPixels) : style.size;
-    Layout layout(request.text, style, size * scale, boxPixels.x);
+    std::string family = resolvedFamily(style, request.text.text);
+    float size = style.shrinkToFit ? fittingSize(request, boxPixels, family) : style.size;
+    Layout layout(request.text, style, size * scale, boxPixels.x, family);
 
     auto shaped = std::make_shared<ShapedText>();
+    shaped->font = family;
     shaped->fontSize = size;
     shaped->overflows = !layout.fits(boxPixels);
     shaped->missingGlyphs = layout.unknownGlyphs();
@@ -410,7 +439,7 @@ float TextShaper::preferredWidth(const RichText& text, const TextStyle& style) {
         cache.clear();
     // Measured at a large size and scaled down, so that the width does not depend on the screen's resolution.
     constexpr float kMeasureScale = 4;
-    Layout layout(text, request.style, style.size * kMeasureScale, 0);
+    Layout layout(text, request.style, style.size * kMeasureScale, 0, resolvedFamily(style, text.text));
     float width = float(layout.logical().width) / kMeasureScale;
     cache.emplace(std::move(key), width);
     return width;

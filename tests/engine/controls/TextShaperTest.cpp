@@ -52,6 +52,21 @@ TEST(TextShaper, EveryScriptOfTheGameHasGlyphs) {
     EXPECT_EQ(TextShaper::shape(request(parseColorTags("STAGE 12 - 1,250"), {600, 60}, capitals))->missingGlyphs, 0);
 }
 
+TEST(TextShaper, TheCapitalsFaceGivesWayWhereItLacksLetters) {
+    TextStyle capitals;
+    capitals.font = "Bebas Neue";
+    auto font = [&](const char* text) {
+        return TextShaper::shape(request(parseColorTags(text), {600, 60}, capitals))->font;
+    };
+    EXPECT_EQ(font("UPGRADE 1,250"), "Bebas Neue");
+    EXPECT_EQ(font("УЛУЧШИТЬ"), "Bebas Neue");
+    // Hangul comes from the fallback face beside the capitals, as it would in any face.
+    EXPECT_EQ(font("LANGUAGE 언어"), "Bebas Neue");
+    // Vietnamese letters are not in it: the whole text is set in the body face, not half in each.
+    EXPECT_EQ(font("NÂNG CẤP VŨ KHÍ"), "Noto Sans");
+    EXPECT_EQ(TextShaper::shape(request(parseColorTags("NÂNG CẤP VŨ KHÍ"), {600, 60}, capitals))->missingGlyphs, 0);
+}
+
 TEST(TextShaper, DevanagariFormsConjunctsAndReordersVowels) {
     TextStyle style;
     style.size = 40;
