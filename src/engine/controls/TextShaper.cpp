@@ -224,6 +224,9 @@ float fittingSize(const TextRequest& request, glm::vec2 boxPixels, const std::st
     return float(lowStep) / 10;
 }
 
+// The largest side of a text's picture, in pixels: what every GL ES 3.0 device takes as a texture.
+constexpr int kMaxBitmapSide = 4096;
+
 float alignOffset(float free, int alignment) {
     return alignment == 0 ? 0 : alignment == 1 ? free * 0.5f : free;
 }
@@ -256,6 +259,9 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     float top = std::floor(originY + float(std::min(ink.y, logical.y)) - pad);
     float right = std::ceil(originX + float(std::max(ink.x + ink.width, logical.x + logical.width)) + pad);
     float bottom = std::ceil(originY + float(std::max(ink.y + ink.height, logical.y + logical.height)) + pad);
+    // Text from outside may be of any length: its picture stops at what a texture can hold, and the rest is cut.
+    right = std::min(right, left + float(kMaxBitmapSide));
+    bottom = std::min(bottom, top + float(kMaxBitmapSide));
     shaped->width = std::max(1, int(right - left));
     shaped->height = std::max(1, int(bottom - top));
 
@@ -285,6 +291,12 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, shaped->width, shaped->height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        shaped->width = shaped->height = 1;
+        shaped->pixels.assign(4, 0);
+        return shaped;
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, double(originX - left), double(originY - top));
     if (style.outlineWidth > 0) {

@@ -149,6 +149,16 @@ TEST(TextShaper, OutsideTextIsNeverMarkup) {
     EXPECT_LT(shaped->textBounds.height(), 60);
 }
 
+TEST(TextShaper, AnyLengthOfOutsideTextStaysWithinATexture) {
+    TextStyle style;
+    style.wrap = false;
+    std::string flood(200000, 'W');
+    auto shaped = TextShaper::shape(request(literalText(flood), {300, 40}, style));
+    EXPECT_TRUE(shaped->overflows);
+    EXPECT_LE(shaped->width, 4096);
+    EXPECT_EQ(shaped->pixels.size(), size_t(shaped->width) * size_t(shaped->height) * 4);
+}
+
 TEST(TextShaper, OutlineSurroundsTheText) {
     TextStyle style;
     style.size = 40;
