@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/animation/AnimatedColor.h"
 #include "engine/scene/Component.h"
 
 namespace vorthane {
@@ -23,7 +24,7 @@ struct PaintState {
 
 /// Something an interface object shows: a picture or a text, in a colour. It also stops fingers when
 /// `raycastTarget` is set.
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedColor {
 public:
     glm::vec4 color() const { return mColor; }
     void setColor(glm::vec4 color) { mColor = color; }
@@ -37,6 +38,9 @@ public:
     glm::vec4 drawColor(float groupAlpha) const { return mColor * mTint * glm::vec4(1, 1, 1, groupAlpha); }
 
     virtual void paint(PaintState& state) = 0;
+
+    glm::vec4 animatedColor() const override { return mColor; }
+    void setAnimatedColor(glm::vec4 color) override { setColor(color); }
 
 protected:
     void describeGraphic(Fields& fields);
