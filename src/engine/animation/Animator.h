@@ -80,6 +80,7 @@ private:
         Handle<Component> colorOwner;
         AnimatedColor* color = nullptr;
         ClipProperty property = ClipProperty::Active;
+        std::string component;
         glm::vec4 rest{0};
         glm::vec4 value{0};
         float weight = 0;
@@ -98,7 +99,7 @@ private:
     void bind(int state);
     Transform* findTarget(const AnimationClip& clip, const std::string& target);
     int poseTarget(Transform& transform);
-    int valueTarget(Object& object, ClipProperty property);
+    int valueTarget(Object& object, const ClipChannel& channel);
     void sample(const AnimatorPlayback::Layer& layer, float weight);
     void apply();
 

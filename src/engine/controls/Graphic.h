@@ -27,6 +27,8 @@ struct PaintState {
 class Graphic : public Component, public AnimatedColor {
 public:
     glm::vec4 color() const { return mColor; }
+    glm::vec4 animatedColor() const override { return mColor; }
+    void setAnimatedColor(glm::vec4 color) override { mColor = color; }
     void setColor(glm::vec4 color) { mColor = color; }
     void setAlpha(float alpha) { mColor.a = alpha; }
     bool raycastTarget() const { return mRaycastTarget; }

@@ -18,7 +18,7 @@ namespace {
 // A template's body and animator, run by the engine's own loop: steps simulate, frames animate.
 TEST(TemplateAnimator, ATemplatesBodyFallsAndItsAnimatorPlaysInTheEnginesLoop) {
     registerEngineComponents();
-    Resources::setRoot("animation/fixtures");
+    Resources::setRoot("fixtures");
     environment().scriptedTime = std::chrono::microseconds(0);
     Engine& engine = Engine::instance();
     engine.setDrawing(false);
