@@ -33,15 +33,20 @@ void SceneLoaderMgr::LoadScene(const std::string& sceneName) {
 
 Routine SceneLoaderMgr::load(std::string sceneName) {
     auto loading = SceneManager::instance().loadAsync(sceneName);
+    if (BarGroup)
+        BarGroup->setActive(true);
     while (!loading->isDone()) {
         if (LoadingBar)
             LoadingBar->setFillAmount(barFill(loading->progress()));
         co_await nextFrame();
     }
+    if (BarGroup)
+        BarGroup->setActive(false);
 }
 
 void SceneLoaderMgr::describe(Fields& fields) {
     fields.ref("LoadingBar", LoadingBar);
+    fields.ref("BarGroup", BarGroup);
 }
 
 void GameTemplateMgr::describe(Fields& fields) {

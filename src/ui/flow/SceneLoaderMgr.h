@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace vorthane {
 
@@ -27,6 +30,8 @@ private:
 
     static inline Handle<SceneLoaderMgr> Instance;
     Handle<ImageView> LoadingBar;
+    /// What shows the bar; it lives with the loader, so it is shown only while a load runs.
+    Handle<Object> BarGroup;
 };
 
 /// The holder of the scene's template lists; the last one created is the instance.
