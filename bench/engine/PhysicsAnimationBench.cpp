@@ -1,6 +1,9 @@
 // A battle's worth of bodies: 30 zombies, each a body on the floor with a 20-bone skeleton that plays a walk, and a
 // box collider on 10 of its bones. One frame here is exactly one physics step and one animation pass, without drawing.
 
+#include <cstdlib>
+#include <new>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/animation/AnimationSystem.h"
@@ -17,6 +20,26 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
+
+// Every allocation through new is counted, so that the bench shows what a frame allocates. (The compiler takes the
+// replaced pair for a mismatch, which it is not.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+int64_t allocations = 0;
+}
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 namespace vorthane {
 namespace {
@@ -114,10 +137,12 @@ Battle& battle() {
 void StepAndFrameOf30AnimatedBodies(benchmark::State& state) {
     battle();
     const int64_t stepsBefore = Time::get().stepCount;
+    const int64_t allocationsBefore = allocations;
     for (auto _ : state)
         Engine::instance().runFrame();
-    state.counters["steps_per_frame"] =
-        double(Time::get().stepCount - stepsBefore) / double(std::max<int64_t>(state.iterations(), 1));
+    const double frames = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["steps_per_frame"] = double(Time::get().stepCount - stepsBefore) / frames;
+    state.counters["allocations_per_frame"] = double(allocations - allocationsBefore) / frames;
     state.counters["ray_only_colliders"] = PhysicsWorld::instance().rayOnlyCount();
 }
 BENCHMARK(StepAndFrameOf30AnimatedBodies)->Unit(benchmark::kMicrosecond);

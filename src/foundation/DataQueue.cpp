@@ -70,7 +70,8 @@ int DataQueue::Add(std::optional<std::string_view> text) {
     if (bytes.size() > static_cast<size_t>(mBufferSize) || !fits(static_cast<int>(bytes.size()) + 5))
         return mOffset;
     Add(static_cast<int32_t>(bytes.size() + 1));
-    std::memcpy(mBuffer.data() + mOffset, bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(mBuffer.data() + mOffset, bytes.data(), bytes.size());
     mOffset += static_cast<int>(bytes.size());
     return Add(uint8_t{0});
 }

@@ -56,7 +56,8 @@ int StringToByteArray(std::optional<std::string_view> text, std::span<uint8_t> d
     if (offset < dst.size()) {
         const size_t room = dst.size() - offset;
         const size_t copied = std::min(bytes.size(), room);
-        std::memcpy(dst.data() + offset, bytes.data(), copied);
+        if (copied > 0)
+            std::memcpy(dst.data() + offset, bytes.data(), copied);
         if (copied < room)
             dst[offset + copied] = 0;
     }

@@ -103,8 +103,9 @@ void Host::Impl::addRoutes() {
     server.set_payload_max_length(MAX_SAVE_BYTES + 4096);
     server.set_read_timeout(std::chrono::seconds(5));
     server.set_write_timeout(std::chrono::seconds(5));
-    // A stopping server waits this long for an idle kept-alive connection to close.
-    server.set_keep_alive_timeout(1);
+    // One request a connection: the game asks seldom, and an idle kept-alive connection would hold one of the
+    // server's few threads (and delay its stop) while hundreds of players sign in at once.
+    server.set_keep_alive_max_count(1);
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty())
             fail(response, response.status, response.status == 404 ? "no such page" : "bad request");

@@ -74,13 +74,17 @@ public:
     }
     std::string id() {
         const size_t length = byte();
-        if (length > MAX_ID_BYTES || !take(length))
+        if (length > MAX_ID_BYTES)
+            mBad = true;
+        if (!take(length))
             return {};
         return std::string(reinterpret_cast<const char*>(mBytes.data()) + mOffset - length, length);
     }
     std::vector<uint8_t> data() {
         const size_t length = u16();
-        if (length > MAX_DATA_BYTES || !take(length))
+        if (length > MAX_DATA_BYTES)
+            mBad = true;
+        if (!take(length))
             return {};
         return std::vector<uint8_t>(mBytes.begin() + static_cast<ptrdiff_t>(mOffset - length),
                                     mBytes.begin() + static_cast<ptrdiff_t>(mOffset));

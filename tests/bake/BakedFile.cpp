@@ -80,52 +80,15 @@ std::vector<uint32_t> BakedFile::indices(int accessor) const {
     return read<uint32_t>(*mModel, accessor, 1);
 }
 
-std::vector<glm::mat4> BakedFile::world(const std::map<int, glm::mat4>& pose) const {
-    std::vector<glm::mat4> local(mModel->nodes.size(), glm::mat4(1));
-    std::vector<int> parent(mModel->nodes.size(), -1);
-    for (size_t index = 0; index < mModel->nodes.size(); ++index) {
-        const tinygltf::Node& node = mModel->nodes[index];
-        for (int child : node.children)
-            parent[static_cast<size_t>(child)] = static_cast<int>(index);
-        glm::mat4 matrix(1);
-        if (node.translation.size() == 3)
-            matrix = glm::translate(matrix, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
-        if (node.rotation.size() == 4)
-            matrix *=
-                glm::mat4_cast(glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                                         static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
-        if (node.scale.size() == 3)
-            matrix = glm::scale(matrix, glm::vec3(node.scale[0], node.scale[1], node.scale[2]));
-        const auto posed = pose.find(static_cast<int>(index));
-        local[index] = posed == pose.end() ? matrix : posed->second;
-    }
-    std::vector<glm::mat4> world(local.size());
-    // Parents are written before their children.
-    for (size_t index = 0; index < local.size(); ++index)
-        world[index] = parent[index] < 0 ? local[index] : world[static_cast<size_t>(parent[index])] * local[index];
-    return world;
-}
+namespace {
 
-std::map<int, glm::mat4> BakedFile::pose(size_t key) const {
-    const tinygltf::Animation& animation = mModel->animations.at(0);
-    std::map<int, glm::vec3> translations, scales;
-    std::map<int, glm::quat> rotations;
-    for (const tinygltf::AnimationChannel& channel : animation.channels) {
-        const std::vector<float> values = floats(animation.samplers.at(static_cast<size_t>(channel.sampler)).output);
-        const int node = channel.target_node;
-        if (channel.target_path == "rotation")
-            rotations[node] = glm::quat(values[key * 4 + 3], values[key * 4], values[key * 4 + 1], values[key * 4 + 2]);
-        else if (channel.target_path == "translation")
-            translations[node] = glm::vec3(values[key * 3], values[key * 3 + 1], values[key * 3 + 2]);
-        else
-            scales[node] = glm::vec3(values[key * 3], values[key * 3 + 1], values[key * 3 + 2]);
-    }
-    std::map<int, glm::mat4> pose;
-    for (size_t index = 0; index < mModel->nodes.size(); ++index) {
-        const tinygltf::Node& node = mModel->nodes[index];
-        const int at = static_cast<int>(index);
-        glm::vec3 translation(0), scale(1);
-        glm::quat rotation(1, 0, 0, 0);
+/// A node's rest pose as translation, rotation and scale.
+struct Rest {
+    glm::vec3 translation{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1};
+
+    explicit Rest(const tinygltf::Node& node) {
         if (node.translation.size() == 3)
             translation = glm::vec3(node.translation[0], node.translation[1], node.translation[2]);
         if (node.rotation.size() == 4)
@@ -133,15 +96,48 @@ std::map<int, glm::mat4> BakedFile::pose(size_t key) const {
                                  static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2]));
         if (node.scale.size() == 3)
             scale = glm::vec3(node.scale[0], node.scale[1], node.scale[2]);
-        if (translations.contains(at))
-            translation = translations[at];
-        if (rotations.contains(at))
-            rotation = rotations[at];
-        if (scales.contains(at))
-            scale = scales[at];
-        pose[at] =
-            glm::translate(glm::mat4(1), translation) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1), scale);
     }
+
+    glm::mat4 matrix() const {
+        return glm::translate(glm::mat4(1), translation) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1), scale);
+    }
+};
+
+} // namespace
+
+std::vector<glm::mat4> BakedFile::world(const std::map<int, glm::mat4>& pose) const {
+    std::vector<glm::mat4> world(mModel->nodes.size());
+    std::vector<int> parent(mModel->nodes.size(), -1);
+    for (size_t index = 0; index < mModel->nodes.size(); ++index)
+        for (int child : mModel->nodes[index].children)
+            parent[static_cast<size_t>(child)] = static_cast<int>(index);
+    // Parents are written before their children.
+    for (size_t index = 0; index < world.size(); ++index) {
+        const auto posed = pose.find(static_cast<int>(index));
+        const glm::mat4 local = posed == pose.end() ? Rest(mModel->nodes[index]).matrix() : posed->second;
+        world[index] = parent[index] < 0 ? local : world[static_cast<size_t>(parent[index])] * local;
+    }
+    return world;
+}
+
+std::map<int, glm::mat4> BakedFile::pose(size_t key) const {
+    std::vector<Rest> poses;
+    for (const tinygltf::Node& node : mModel->nodes)
+        poses.emplace_back(node);
+    const tinygltf::Animation& animation = mModel->animations.at(0);
+    for (const tinygltf::AnimationChannel& channel : animation.channels) {
+        const std::vector<float> values = floats(animation.samplers.at(static_cast<size_t>(channel.sampler)).output);
+        Rest& rest = poses.at(static_cast<size_t>(channel.target_node));
+        if (channel.target_path == "rotation")
+            rest.rotation = glm::quat(values[key * 4 + 3], values[key * 4], values[key * 4 + 1], values[key * 4 + 2]);
+        else if (channel.target_path == "translation")
+            rest.translation = glm::make_vec3(&values[key * 3]);
+        else
+            rest.scale = glm::make_vec3(&values[key * 3]);
+    }
+    std::map<int, glm::mat4> pose;
+    for (size_t index = 0; index < poses.size(); ++index)
+        pose[static_cast<int>(index)] = poses[index].matrix();
     return pose;
 }
 

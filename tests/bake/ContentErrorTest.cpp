@@ -54,6 +54,8 @@ const Case CASES[] = {
      "models/bad.toml:3:", "no face group"},
     {"shape without bone in a skin", "models/bad.toml",
      "skinned = true\n[[bone]]\nname = \"A\"\n[[shape]]\nbox = [1, 1, 1]\n", "models/bad.toml:4:", "needs a bone"},
+    {"fitted collider with nothing to fit", "models/bad.toml", "[[bone]]\nname = \"A\"\ncollider = { fit = true }\n",
+     "models/bad.toml: ", "has none"},
     {"clip of an unknown bone", "clips/rig/bad.toml", "[[key]]\nframe = 0\nLeg_Left = [0, 0, 0]\nArm = [1, 0, 0]\n",
      "clips/rig/bad.toml:4:", "no bone named 'Arm'"},
     {"clip key without time", "clips/rig/bad.toml", "[[key]]\nLeg_Left = [10, 0, 0]\n",

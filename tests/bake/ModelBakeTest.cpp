@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -76,6 +79,40 @@ TEST_F(SampleContent, FigureHasItsNamedBonesAndColliders) {
     EXPECT_NEAR(left.y, right.y, 1e-5f);
 }
 
+// A shot at what is drawn on a bone hits that bone's collider.
+TEST_F(SampleContent, CollidersHoldWhatTheirBonesDraw) {
+    const BakedFile figure(resource("Models/test/figure.glb"));
+    const tinygltf::Model& gltf = figure.gltf();
+    const tinygltf::Skin& skin = gltf.skins.at(0);
+    const tinygltf::Primitive& primitive = gltf.meshes.at(0).primitives.at(0);
+    const std::vector<float> positions = figure.floats(primitive.attributes.at("POSITION"));
+    const std::vector<uint8_t> joints = figure.bytes(primitive.attributes.at("JOINTS_0"));
+    const std::vector<float> binds = figure.floats(skin.inverseBindMatrices);
+    for (size_t joint = 0; joint < skin.joints.size(); ++joint) {
+        const tinygltf::Node& bone = gltf.nodes.at(static_cast<size_t>(skin.joints[joint]));
+        if (!bone.extras.Has("collider"))
+            continue;
+        SCOPED_TRACE(bone.name);
+        const tinygltf::Value& collider = bone.extras.Get("collider");
+        glm::vec3 center, size;
+        for (int axis = 0; axis < 3; ++axis) {
+            center[axis] = static_cast<float>(collider.Get("center").Get(axis).GetNumberAsDouble());
+            size[axis] = static_cast<float>(collider.Get("size").Get(axis).GetNumberAsDouble());
+        }
+        const glm::mat4 toBone = glm::make_mat4(&binds[joint * 16]);
+        size_t held = 0;
+        for (size_t vertex = 0; vertex < joints.size() / 4; ++vertex) {
+            if (joints[vertex * 4] != joint)
+                continue;
+            const glm::vec3 local(toBone * glm::vec4(glm::make_vec3(&positions[vertex * 3]), 1));
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(glm::abs(local - center), size / 2.0f + 0.005f)))
+                << local.x << " " << local.y << " " << local.z;
+            ++held;
+        }
+        EXPECT_GT(held, 0u);
+    }
+}
+
 TEST_F(SampleContent, FigureSkinIsWellFormed) {
     const BakedFile figure(resource("Models/test/figure.glb"));
     const tinygltf::Model& gltf = figure.gltf();
@@ -91,7 +128,12 @@ TEST_F(SampleContent, FigureSkinIsWellFormed) {
             for (int row = 0; row < 4; ++row)
                 EXPECT_NEAR(product[column][row], column == row ? 1 : 0, 1e-5f);
     }
+    // The glowing eyes are drawn apart, unlit, from the same vertices.
+    ASSERT_EQ(gltf.meshes.at(0).primitives.size(), 2u);
+    const tinygltf::Primitive& glow = gltf.meshes[0].primitives[1];
+    EXPECT_TRUE(gltf.materials.at(static_cast<size_t>(glow.material)).extensions.contains("KHR_materials_unlit"));
     const tinygltf::Primitive& primitive = gltf.meshes.at(0).primitives.at(0);
+    EXPECT_EQ(glow.attributes, primitive.attributes);
     for (const char* attribute : {"POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"})
         EXPECT_TRUE(primitive.attributes.contains(attribute)) << attribute;
     const std::vector<uint8_t> joints = figure.bytes(primitive.attributes.at("JOINTS_0"));
@@ -207,6 +249,169 @@ TEST_F(SampleContent, ClipsKeepTheFigureOnTheGround) {
     for (const glm::vec3& p : down)
         high = std::max(high, p.y);
     EXPECT_LT(high, 1.0f) << "the figure is not lying down";
+}
+
+// A launcher: its body in the main mesh, its rocket a mesh of its own that the game can hide, and a muzzle node.
+TEST(Bake, SeparateBonesCarryTheirOwnMesh) {
+    TemporaryFolder content;
+    content.write("models/launcher.toml", R"([[bone]]
+name = "Rocket"
+at = [0, 0.1, 1.0]
+separate = true
+collider = { shape = "mesh" }
+[[bone]]
+name = "FireSpot"
+at = [0, 0.1, 1.2]
+[[shape]]
+box = [0.2, 0.2, 1.4]
+at = [0, 0.1, 0.3]
+[[shape]]
+bone = "Rocket"
+lathe = [[0.08, -0.2], [0.08, 0.1], [0, 0.25]]
+rotate = [90, 0, 0]
+)");
+    Bakery bakery(content.path(), content.path() / "out");
+    planModels(bakery);
+    ASSERT_TRUE(bakery.run().empty());
+    const BakedFile launcher(content.path() / "out/Models/launcher.glb");
+    const tinygltf::Model& gltf = launcher.gltf();
+    ASSERT_EQ(gltf.meshes.size(), 2u);
+    const tinygltf::Node& rocket = gltf.nodes.at(static_cast<size_t>(launcher.node("Rocket")));
+    ASSERT_GE(rocket.mesh, 0);
+    EXPECT_EQ(rocket.extras.Get("collider").Get("shape").Get<std::string>(), "mesh");
+    EXPECT_EQ(gltf.nodes.at(static_cast<size_t>(launcher.node("FireSpot"))).mesh, -1);
+    // The rocket's vertices are in its own space: it points down +z from its node, 0.25 long.
+    const tinygltf::Accessor& positions = gltf.accessors.at(
+        static_cast<size_t>(gltf.meshes[static_cast<size_t>(rocket.mesh)].primitives[0].attributes.at("POSITION")));
+    EXPECT_NEAR(positions.maxValues[2], 0.25, 1e-5);
+    EXPECT_NEAR(positions.minValues[2], -0.2, 1e-5);
+    EXPECT_NEAR(positions.maxValues[1], 0.08 * std::cos(std::numbers::pi / 8), 1e-5);
+    const tinygltf::Accessor& body = gltf.accessors.at(static_cast<size_t>(
+        gltf.meshes[static_cast<size_t>(gltf.nodes[0].mesh)].primitives[0].attributes.at("POSITION")));
+    EXPECT_NEAR(body.maxValues[2], 1.0, 1e-5);
+}
+
+// glTF draws a triangle wound counter-clockwise as its front: each must agree with its normal, and each shape, found as
+// the triangles joined by shared corners, must enclose a positive volume, mirrored ones too. The shapes of these
+// pieces stand apart, so that none hides a face of another and each stays closed.
+TEST(Bake, TrianglesFaceOutwards) {
+    TemporaryFolder content;
+    content.write("models/pieces.toml", R"(skinned = true
+[[bone]]
+name = "Root"
+[[bone]]
+name = "Arm_Left"
+parent = "Root"
+at = [-1, 0, 0]
+rotate = [10, 20, -30]
+mirror = true
+[[shape]]
+bone = "Arm_Left"
+box = [0.3, 0.5, 0.2]
+taper = 0.7
+bevel = 0.05
+at = [-0.2, 0, 0]
+[[shape]]
+bone = "Arm_Left"
+extrude = [[0, 0], [0.4, 0], [0.4, 0.1], [0.1, 0.1], [0.1, 0.4], [0, 0.4]]
+axis = "x"
+depth = 0.1
+bevel = 0.02
+round = 0.02
+at = [-0.3, 0.6, 0]
+mirror = true
+[[shape]]
+bone = "Root"
+lathe = [[0, 0], [0.2, 0.1], [0.2, 0.3], [0, 0.4]]
+scale = [-1, 1, 1]
+at = [0, 2, 0]
+[[shape]]
+bone = "Root"
+box = [0.2, 0.2, 0.2]
+at = [0, -2, 0]
+repeat = { count = 3, at = [0, 0, 0.5], rotate = [0, 30, 0] }
+)");
+    Bakery bakery(content.path(), content.path() / "out");
+    planModels(bakery);
+    ASSERT_TRUE(bakery.run().empty());
+    {
+        const BakedFile file(content.path() / "out/Models/pieces.glb");
+        const tinygltf::Primitive& primitive = file.gltf().meshes.at(0).primitives.at(0);
+        const std::vector<float> positions = file.floats(primitive.attributes.at("POSITION"));
+        const std::vector<float> normals = file.floats(primitive.attributes.at("NORMAL"));
+        const std::vector<uint32_t> indices = file.indices(primitive.indices);
+        ASSERT_EQ(indices.size() % 3, 0u);
+
+        std::map<std::array<long, 3>, size_t> welded;
+        std::vector<size_t> group;
+        const auto find = [&](size_t at) {
+            while (group[at] != at)
+                at = group[at] = group[group[at]];
+            return at;
+        };
+        const auto corner = [&](uint32_t vertex) {
+            const glm::vec3 p = glm::make_vec3(&positions[vertex * 3]) * 1e4f;
+            const auto [found, added] =
+                welded.emplace(std::array{std::lround(p.x), std::lround(p.y), std::lround(p.z)}, group.size());
+            if (added)
+                group.push_back(group.size());
+            return found->second;
+        };
+        for (size_t at = 0; at < indices.size(); at += 3) {
+            const size_t a = find(corner(indices[at])), b = find(corner(indices[at + 1])),
+                         c = find(corner(indices[at + 2]));
+            group[b] = a;
+            group[c] = a;
+        }
+        std::map<size_t, float> volumes;
+        for (size_t at = 0; at < indices.size(); at += 3) {
+            const glm::vec3 a = glm::make_vec3(&positions[indices[at] * 3]);
+            const glm::vec3 b = glm::make_vec3(&positions[indices[at + 1] * 3]);
+            const glm::vec3 c = glm::make_vec3(&positions[indices[at + 2] * 3]);
+            const glm::vec3 normal = glm::make_vec3(&normals[indices[at] * 3]);
+            ASSERT_GT(glm::dot(glm::cross(b - a, c - a), normal), 0) << "triangle " << at / 3;
+            volumes[find(corner(indices[at]))] += glm::dot(a, glm::cross(b, c)) / 6;
+        }
+        // Two arm boxes, two outlines (the mirrored chain gives the mirror that the outline asks for), a lathe, three
+        // repeated boxes: a bevelled box has 44 triangles, the rounded outline of 18 points 140.
+        EXPECT_EQ(volumes.size(), 8u);
+        EXPECT_EQ(file.gltf().accessors.at(static_cast<size_t>(primitive.indices)).count,
+                  3u * (2 * 44 + 2 * 140 + 32 + 3 * 12));
+        for (const auto& [shape, volume] : volumes)
+            EXPECT_GT(volume, 0) << "a shape is inside out";
+    }
+}
+
+// A shape that another on the same bone closes round loses its faces; one on another bone, which may move out of
+// it, keeps them.
+TEST(Bake, FacesInsideAnotherShapeAreLeftOut) {
+    TemporaryFolder content;
+    content.write("models/nested.toml", R"(skinned = true
+[[bone]]
+name = "A"
+[[bone]]
+name = "B"
+[[shape]]
+bone = "A"
+box = [1, 1, 1]
+[[shape]]
+bone = "A"
+box = [0.5, 0.5, 0.5]
+[[shape]]
+bone = "B"
+box = [0.4, 0.4, 0.4]
+[[shape]]
+bone = "A"
+box = [0.2, 0.2, 0.2]
+at = [0, 0.5, 0]
+)");
+    Bakery bakery(content.path(), content.path() / "out");
+    planModels(bakery);
+    ASSERT_TRUE(bakery.run().empty());
+    const BakedFile file(content.path() / "out/Models/nested.glb");
+    const tinygltf::Primitive& primitive = file.gltf().meshes.at(0).primitives.at(0);
+    // The big box, the box on B, and the half-sunk box less its bottom face.
+    EXPECT_EQ(file.indices(primitive.indices).size() / 3, 12u + 12u + 10u);
 }
 
 TEST(Bake, SameBytesEachTime) {

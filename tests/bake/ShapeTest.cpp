@@ -20,8 +20,9 @@ Shape box(glm::vec3 size, float bevel, glm::vec2 taper = glm::vec2(1), glm::vec2
     return shape;
 }
 
-Shape extrude(std::vector<glm::vec2> outline, float depth, float bevel, int axis) {
+Shape extrude(std::vector<glm::vec2> outline, float depth, float bevel, int axis, float round = 0) {
     Shape shape;
+    shape.round = round;
     shape.kind = ShapeKind::Extrude;
     shape.outline = std::move(outline);
     shape.depth = depth;
@@ -57,6 +58,10 @@ std::vector<Case> cases() {
         {"tapered box", box({1, 1, 1}, 0, {0.5f, 0.25f}, {0.2f, 0}), {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
         {"gun along z", extrude(GUN, 0.2f, 0.03f, 2), {0, -0.4f, -0.1f}, {1.6f, 0.3f, 0.1f}},
         {"gun along x", extrude(GUN, 0.2f, 0.03f, 0), {-0.1f, -0.4f, 0}, {0.1f, 0.3f, 1.6f}},
+        {"rounded plate",
+         extrude({{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}, 0.2f, 0.03f, 2, 0.1f),
+         {0, 0, -0.1f},
+         {1, 0.5f, 0.1f}},
         {"clockwise outline along y",
          extrude({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 0.5f, 0, 1),
          {0, -0.25f, 0},
@@ -70,11 +75,30 @@ std::vector<Case> cases() {
     };
 }
 
-// Every edge of a closed solid wound outwards is crossed once each way.
+// Every edge of a closed solid wound outwards is crossed once each way, and each triangle faces as its face does.
 TEST(Shape, IsClosedAndWoundOutwards) {
-    for (const Case& item : cases()) {
+    std::vector<Case> all = cases();
+    // A lopsided grin with a sharp spike, rounded and bevelled: too fine for the full bevel.
+    Shape spiky = extrude({{-0.2f, 0.02f},
+                           {-0.1f, -0.03f},
+                           {0, -0.02f},
+                           {0.12f, -0.05f},
+                           {0.21f, 0.03f},
+                           {0.16f, -0.1f},
+                           {0.03f, -0.13f},
+                           {-0.12f, -0.11f}},
+                          0.03f, 0.008f, 2, 0.015f);
+    all.push_back({"spiky outline", spiky, {}, {}});
+    for (const Case& item : all) {
         SCOPED_TRACE(item.name);
         const Solid solid = buildSolid(item.shape);
+        for (const SolidFace& face : solid.faces)
+            for (const auto& triangle : face.triangles) {
+                const glm::vec3 a = solid.points[static_cast<size_t>(face.corners[static_cast<size_t>(triangle[0])])];
+                const glm::vec3 b = solid.points[static_cast<size_t>(face.corners[static_cast<size_t>(triangle[1])])];
+                const glm::vec3 c = solid.points[static_cast<size_t>(face.corners[static_cast<size_t>(triangle[2])])];
+                EXPECT_GT(glm::dot(glm::cross(b - a, c - a), solid.normal(face)), 0);
+            }
         // Corners are told apart by where they are: a box without a bevel has three points at each corner.
         std::map<std::array<long, 3>, int> welded;
         const auto weld = [&](int point) {

@@ -39,8 +39,11 @@ TEST(RoomWire, RefusesWhatDoesNotDecodeExactly) {
     std::vector<uint8_t> longData = {4, 1, 0, static_cast<uint8_t>((MAX_DATA_BYTES + 1) & 0xff),
                                      static_cast<uint8_t>((MAX_DATA_BYTES + 1) >> 8)};
     longData.resize(longData.size() + MAX_DATA_BYTES + 1);
-    const std::vector<std::vector<uint8_t>> cases = {{},       {0},     {99},   {101},    truncated,
-                                                     trailing, badFlag, longId, longData, {2, 1, 0, 0}};
+    // A length over the bound that claims exactly the rest of the packet, and one with nothing after it.
+    const std::vector<uint8_t> longDataAlone(longData.begin(), longData.begin() + 5);
+    const std::vector<uint8_t> longIdAlone = {4, 1, static_cast<uint8_t>(MAX_ID_BYTES + 1)};
+    const std::vector<std::vector<uint8_t>> cases = {
+        {}, {0}, {99}, {101}, truncated, trailing, badFlag, longId, longData, longDataAlone, longIdAlone, {2, 1, 0, 0}};
     for (const auto& bytes : cases) {
         EXPECT_FALSE(decodeToHost(bytes)) << bytes.size();
         EXPECT_FALSE(decodeToPlayer(bytes)) << bytes.size();

@@ -7,20 +7,20 @@ vec3 skyColour(vec3 direction) {
     return y > 0.0 ? mix(uSkyHorizon.rgb, uSkyTop.rgb, sqrt(y)) : mix(uSkyHorizon.rgb, uSkyBottom.rgb, sqrt(-y));
 }
 
-// The light arriving at a point with this normal, before the surface's own colour.
+// The light arriving at a point with this normal, before the surface's own colour. The point lights are unrolled to
+// the count the variant was built for (POINT_LIGHTS).
 vec3 vertexLight(vec3 worldPosition, vec3 worldNormal) {
     vec3 n = normalize(worldNormal);
     vec3 light = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5);
     light += uLightColour.rgb * max(dot(n, -uLightDirection.xyz), 0.0);
-    int count = int(uMisc.x);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= count)
-            break;
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uPointPosition[i].xyz - worldPosition;
         float d = length(toLight);
         float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
         light += uPointColour[i].rgb * max(dot(n, toLight / max(d, 0.0001)), 0.0) * fall * fall;
     }
+#endif
     return light;
 }
 

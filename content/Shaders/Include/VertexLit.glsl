@@ -20,10 +20,11 @@ uniform float _ScanLineZ;
 uniform vec4 _ScanLineDarkness;
 #endif
 
+// The colour is all worked out per vertex; a fragment only adds the sky behind the fog (vView: the way from the eye,
+// and how foggy it is), so that distant things melt into the very sky around them.
 #ifdef VERTEX
 out vec4 vColour;
-out vec3 vView;
-out float vFog;
+out vec4 vView;
 #ifdef DISSOLVE
 out vec3 vObject;
 #endif
@@ -33,10 +34,13 @@ out float vWorldZ;
 void main() {
     mat4 model = objectMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
-    vec3 normal = mat3(model) * aNormal;
-    vColour = vec4(aColor.rgb * vertexLight(world.xyz, normal), aColor.a);
-    vView = world.xyz - uCameraPosition.xyz;
-    vFog = fogAmount(world.xyz);
+    vec4 colour = vec4(aColor.rgb * vertexLight(world.xyz, mat3(model) * aNormal), aColor.a) * _Color;
+    colour.rgb += _AddColor.rgb;
+#ifdef ALPHA_FADE
+    colour.a *= _Alpha;
+#endif
+    vColour = colour;
+    vView = vec4(world.xyz - uCameraPosition.xyz, fogAmount(world.xyz));
 #ifdef DISSOLVE
     vObject = aPosition * 4.0;
 #endif
@@ -49,8 +53,7 @@ void main() {
 
 #ifdef FRAGMENT
 in vec4 vColour;
-in vec3 vView;
-in float vFog;
+in vec4 vView;
 #ifdef DISSOLVE
 in vec3 vObject;
 #endif
@@ -59,11 +62,7 @@ in float vWorldZ;
 #endif
 out vec4 outColour;
 void main() {
-    vec4 colour = vColour * _Color;
-    colour.rgb += _AddColor.rgb;
-#ifdef ALPHA_FADE
-    colour.a *= _Alpha;
-#endif
+    vec4 colour = vColour;
 #ifdef DISSOLVE
     float n = noise3(vObject) * 0.7 + noise3(vObject * 2.7) * 0.3;
     float edge = n - _Cut * 1.05;
@@ -78,7 +77,8 @@ void main() {
         colour.rgb *= _ScanLineDarkness.rgb;
     colour.rgb += vec3(0.35, 0.9, 1.0) * (1.0 - smoothstep(0.0, 0.6, abs(band)));
 #endif
-    colour.rgb = mix(colour.rgb, skyColour(vView), vFog);
+    if (vView.w > 0.0)
+        colour.rgb = mix(colour.rgb, skyColour(vView.xyz), vView.w);
     outColour = colour;
 }
 #endif

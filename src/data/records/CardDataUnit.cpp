@@ -34,10 +34,11 @@ void CardLevelData::AddExp(int n) {
 
 int CardLevelData::GetTotalExp(int classLevel, int level) {
     const int index = CardDefine::getClassIndex(classLevel);
-    int total = 100 + CARDEXP[index] * (level - 1);
+    int64_t total = 100 + int64_t{CARDEXP[index]} * (int64_t{level} - 1);
     for (int k = 0; k < index; ++k)
         total += CARDMAXLEVEL[k] * CARDEXP[k];
-    return total;
+    // A level from a mail is outside data; whatever it says, the total stays a number of this type.
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 int CardLevelData::getExpByClassLevel(int classLevel) {

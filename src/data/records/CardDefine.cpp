@@ -1,6 +1,8 @@
 #include "data/records/CardDefine.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "data/battle/GameStartData.h"
@@ -119,7 +121,8 @@ int CardDefine::getRewardType(int id) {
 int CardDefine::getNowLevel(int classLevel, int level) {
     if (classLevel < CLASS_D || classLevel > CLASS_S)
         return 0;
-    return CLASS_OFFSET[static_cast<size_t>(classLevel)] + level;
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{CLASS_OFFSET[static_cast<size_t>(classLevel)]} + level, INT32_MIN, INT32_MAX));
 }
 
 int CardDefine::getMaxLevel(int classLevel) {

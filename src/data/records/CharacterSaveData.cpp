@@ -83,9 +83,11 @@ CharacterDataUnit* CharacterSaveData::getCharacterDataOrder(int orderIndex) {
 }
 
 bool CharacterSaveData::moveLeft(int now, int lowest) {
+    if (now <= lowest)
+        return false;
     CharacterDataUnit* here = getCharacterDataOrder(now);
     CharacterDataUnit* before = getCharacterDataOrder(now - 1);
-    if (now <= lowest || !here || !before)
+    if (!here || !before)
         return false;
     here->setIndex(now - 1);
     before->setIndex(now);
@@ -93,9 +95,11 @@ bool CharacterSaveData::moveLeft(int now, int lowest) {
 }
 
 bool CharacterSaveData::moveRight(int now, int highest) {
+    if (now >= highest)
+        return false;
     CharacterDataUnit* here = getCharacterDataOrder(now);
     CharacterDataUnit* after = getCharacterDataOrder(now + 1);
-    if (now >= highest || !here || !after)
+    if (!here || !after)
         return false;
     here->setIndex(now + 1);
     after->setIndex(now);
@@ -111,15 +115,18 @@ int CharacterSaveData::getMaxEquipIndex() const {
 }
 
 void CharacterSaveData::moveEquip(int id) {
-    const int target = getMaxEquipIndex() + 1;
-    for (CharacterDataUnit* character = getCharacterDataByID(id); character && character->getIndex() > target;)
+    const int top = getMaxEquipIndex();
+    const int target = top == INT32_MAX ? top : top + 1;
+    CharacterDataUnit* character = getCharacterDataByID(id);
+    for (int step = 0; step < getCharacterCount() && character && character->getIndex() > target; ++step)
         if (!moveLeft(character->getIndex(), 0))
             break;
 }
 
 void CharacterSaveData::moveUnequip(int id) {
     const int target = getEquipCharacterCount() - 1;
-    for (CharacterDataUnit* character = getCharacterDataByID(id); character && character->getIndex() < target;)
+    CharacterDataUnit* character = getCharacterDataByID(id);
+    for (int step = 0; step < getCharacterCount() && character && character->getIndex() < target; ++step)
         if (!moveRight(character->getIndex(), target))
             break;
 }

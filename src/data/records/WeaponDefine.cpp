@@ -1,6 +1,8 @@
 #include "data/records/WeaponDefine.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
@@ -48,6 +50,14 @@ int wholeStat(int id, int level, float WeaponLevelStats::*stat) {
 float wholeStat(int id, int level, float WeaponLevelStats::*stat, float fallback) {
     const auto found = stats(id, level);
     return found ? static_cast<float>(static_cast<int>((*found).*stat)) : fallback;
+}
+
+// Whole part of a product of game rules, kept within the type for levels and prices out of a damaged record.
+template <class T>
+T whole(float value) {
+    constexpr float low = static_cast<float>(std::numeric_limits<T>::min());
+    constexpr float high = static_cast<float>(std::numeric_limits<T>::max()) * 0.99f;
+    return value != value ? T{0} : static_cast<T>(std::clamp(value, low, high));
 }
 
 float unlockPrice(int id) {
@@ -133,18 +143,18 @@ float WeaponDefine::getRepairRate(int id) {
 
 int WeaponDefine::getRepairPrice(int id, float rate, int level) {
     const float u = unlockPrice(id);
-    return static_cast<int>(u * rate + u * rate * 0.5f * static_cast<float>(level - 1));
+    return whole<int>(u * rate + u * rate * 0.5f * (static_cast<float>(level) - 1));
 }
 
 int64_t WeaponDefine::getRepairEndTime(int id, float rate, int level) {
     const float u = unlockPrice(id);
-    return Times::getNowTime() + static_cast<int64_t>(u * rate * static_cast<float>(level) * 0.1f * 1000.0f);
+    return Times::getNowTime() + whole<int64_t>(u * rate * static_cast<float>(level) * 0.1f * 1000.0f);
 }
 
 int64_t WeaponDefine::getLevelUpTime(int id, int level) {
     if (GlobalData::getTutorialHandler().getState() < TutorialHandler::FINISHED)
         return 180000;
-    return static_cast<int64_t>(static_cast<float>(level) * unlockPrice(id) * 0.2f * 1000.0f);
+    return whole<int64_t>(static_cast<float>(level) * unlockPrice(id) * 0.2f * 1000.0f);
 }
 
 int64_t WeaponDefine::getLevelUpEndTime(int id, int level) {
@@ -152,7 +162,10 @@ int64_t WeaponDefine::getLevelUpEndTime(int id, int level) {
 }
 
 int WeaponDefine::getRepairFinishPrice(int64_t endTime) {
-    return static_cast<int>((endTime - Times::getNowTime()) / Times::MINUTE_MILLISECOND + 1);
+    int64_t left = 0;
+    if (__builtin_sub_overflow(endTime, Times::getNowTime(), &left))
+        left = endTime < 0 ? INT64_MIN : INT64_MAX;
+    return static_cast<int>(std::clamp<int64_t>(left / Times::MINUTE_MILLISECOND + 1, INT32_MIN, INT32_MAX));
 }
 
 } // namespace vorthane

@@ -123,9 +123,11 @@ void WeaponSaveData::setWeaponData(int position, const WeaponDataUnit& weapon) {
 }
 
 bool WeaponSaveData::moveLeft(int now, int min) {
+    if (now <= min)
+        return false;
     WeaponDataUnit* here = getWeaponDataOrder(now);
     WeaponDataUnit* before = getWeaponDataOrder(now - 1);
-    if (min >= now || !here || !before)
+    if (!here || !before)
         return false;
     here->setIndex(now - 1);
     before->setIndex(now);
@@ -133,9 +135,11 @@ bool WeaponSaveData::moveLeft(int now, int min) {
 }
 
 bool WeaponSaveData::moveRight(int now, int max) {
+    if (now >= max)
+        return false;
     WeaponDataUnit* here = getWeaponDataOrder(now);
     WeaponDataUnit* after = getWeaponDataOrder(now + 1);
-    if (now >= max || !here || !after)
+    if (!here || !after)
         return false;
     here->setIndex(now + 1);
     after->setIndex(now);
@@ -150,18 +154,23 @@ int WeaponSaveData::getMaxEquipIndex() const {
     return highest;
 }
 
+// Each step moves the weapon one place, so a list in order never needs more steps than it has weapons; the bound
+// keeps a loaded list with stray order indexes from holding the game up.
 void WeaponSaveData::moveEquip(int id) {
-    const int target = getMaxEquipIndex() + 1;
+    const int top = getMaxEquipIndex();
+    const int target = top == INT32_MAX ? top : top + 1;
     WeaponDataUnit* weapon = getWeaponDataByID(id);
-    while (weapon && weapon->getIndex() > target && moveLeft(weapon->getIndex(), target))
-        ;
+    for (int step = 0; step < getWeaponCount() && weapon && weapon->getIndex() > target; ++step)
+        if (!moveLeft(weapon->getIndex(), target))
+            break;
 }
 
 void WeaponSaveData::moveUnequip(int id) {
     const int target = getEquipWeaponCount() - 1;
     WeaponDataUnit* weapon = getWeaponDataByID(id);
-    while (weapon && weapon->getIndex() < target && moveRight(weapon->getIndex(), target))
-        ;
+    for (int step = 0; step < getWeaponCount() && weapon && weapon->getIndex() < target; ++step)
+        if (!moveRight(weapon->getIndex(), target))
+            break;
 }
 
 bool WeaponSaveData::upgradeLevel(int id) {

@@ -45,7 +45,7 @@ int CompairData::compare(const CompairData& other) const {
 }
 
 bool DataStoreHandler::isSafePlayerId(std::string_view id) {
-    if (id.empty() || id.size() > 128 || id == "." || id == "..")
+    if (id.empty() || id.size() > 64 || id == "." || id == "..")
         return false;
     return std::none_of(id.begin(), id.end(), [](char c) {
         return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;

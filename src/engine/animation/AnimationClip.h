@@ -22,6 +22,9 @@ struct ClipChannel {
     Interpolation interpolation = Interpolation::Linear;
     std::vector<float> times;
     std::vector<glm::vec4> values;
+    /// For colour and alpha: the registered name of the component to fade ("CanvasGroup"); empty for the object's
+    /// first that has a colour.
+    std::string component;
 
     /// The value at `time`, held at both ends. `cursor` remembers the last key found, so that a clip played forward
     /// finds each key in constant time; any value is a valid start.

@@ -185,7 +185,7 @@ void Animator::sample(const AnimatorPlayback::Layer& layer, float weight) {
 
 void Animator::apply() {
     for (PoseTarget& pose : mPoses) {
-        if (pose.positionWeight <= 0 && pose.rotationWeight <= 0 && pose.scaleWeight <= 0)
+        if ((pose.positionWeight <= 0 && pose.rotationWeight <= 0 && pose.scaleWeight <= 0) || !pose.object)
             continue;
         Transform& transform = *pose.transform;
         // A property that only one of two fading clips moves blends with the object's resting pose.
@@ -211,7 +211,7 @@ void Animator::apply() {
         transform.setLocalPose(position, rotation, scale);
     }
     for (ValueTarget& target : mValues) {
-        if (target.weight <= 0)
+        if (target.weight <= 0 || !target.object || (target.color && !target.colorOwner))
             continue;
         if (target.property == ClipProperty::Active) {
             const bool active = target.value.x > 0.5f;
@@ -246,7 +246,7 @@ void Animator::bind(int state) {
             binding.channels[i].pose = poseTarget(*target);
             break;
         default:
-            binding.channels[i].value = valueTarget(target->object(), channel.property);
+            binding.channels[i].value = valueTarget(target->object(), channel);
             break;
         }
     }
@@ -269,6 +269,7 @@ int Animator::poseTarget(Transform& transform) {
         if (mPoses[i].transform == &transform)
             return int(i);
     PoseTarget pose;
+    pose.object = transform.object().handle();
     pose.transform = &transform;
     pose.restPosition = transform.localPosition();
     pose.restRotation = transform.localRotation();
@@ -277,23 +278,29 @@ int Animator::poseTarget(Transform& transform) {
     return int(mPoses.size() - 1);
 }
 
-int Animator::valueTarget(Object& target, ClipProperty property) {
+int Animator::valueTarget(Object& target, const ClipChannel& channel) {
+    const ClipProperty property = channel.property;
     for (size_t i = 0; i < mValues.size(); ++i)
-        if (mValues[i].object == &target && mValues[i].property == property)
+        if (mValues[i].object.getDestroyed() == &target && mValues[i].property == property &&
+            mValues[i].component == channel.component)
             return int(i);
     ValueTarget value;
-    value.object = &target;
+    value.object = target.handle();
     value.property = property;
+    value.component = channel.component;
     if (property == ClipProperty::Active) {
         value.rest = glm::vec4(target.activeSelf() ? 1.f : 0.f);
     } else {
         for (const auto& component : target.components())
-            if (auto* color = dynamic_cast<AnimatedColor*>(component.get())) {
+            if (auto* color = dynamic_cast<AnimatedColor*>(component.get());
+                color && (channel.component.empty() || component->type().name == channel.component)) {
                 value.color = color;
+                value.colorOwner = component->handle();
                 break;
             }
         if (!value.color) {
-            logWarning("{}: a clip fades {}, which has no colour", object().path(), target.path());
+            logWarning("{}: a clip fades {}, which has no {}", object().path(), target.path(),
+                       channel.component.empty() ? "colour" : channel.component);
             return -1;
         }
         const glm::vec4 color = value.color->animatedColor();

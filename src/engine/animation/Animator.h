@@ -65,7 +65,9 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    // Targets are held by handle: the game may destroy a part of a window that a clip moves.
     struct PoseTarget {
+        Handle<Object> object;
         Transform* transform = nullptr;
         glm::vec3 restPosition{0}, restScale{1};
         glm::quat restRotation{1, 0, 0, 0};
@@ -74,9 +76,11 @@ private:
         float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
     };
     struct ValueTarget {
-        Object* object = nullptr;
+        Handle<Object> object;
+        Handle<Component> colorOwner;
         AnimatedColor* color = nullptr;
         ClipProperty property = ClipProperty::Active;
+        std::string component;
         glm::vec4 rest{0};
         glm::vec4 value{0};
         float weight = 0;
@@ -95,7 +99,7 @@ private:
     void bind(int state);
     Transform* findTarget(const AnimationClip& clip, const std::string& target);
     int poseTarget(Transform& transform);
-    int valueTarget(Object& object, ClipProperty property);
+    int valueTarget(Object& object, const ClipChannel& channel);
     void sample(const AnimatorPlayback::Layer& layer, float weight);
     void apply();
 

@@ -19,7 +19,8 @@ public:
     /// Reads the first animation of a .glb file's bytes, with its channels turned into the game's axes.
     static AnimationClip readGlb(std::string_view bytes, std::string_view name);
     /// Reads an interface clip: {"length": s, "loop": b, "channels": [{"target": "A/B", "property": "alpha",
-    /// "keys": [[time, value], ...]}]}. Throws ControllerError naming the place.
+    /// "keys": [[time, value], ...]}]}; a colour or alpha channel may name its "component". Throws ControllerError
+    /// naming the place.
     static AnimationClip readInterface(const Value& clip, std::string_view name);
 
     static void clearCache();

@@ -1,5 +1,7 @@
 #include "engine/controls/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/controls/RectLayout.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/input/Screen.h"
@@ -13,6 +15,33 @@ void Canvas::describe(Fields& fields) {
     fields.field("matchHeight", mMatchHeight);
     fields.field("sortOrder", mSortOrder);
     fields.field("unitsPerWorldUnit", mUnitsPerWorldUnit);
+}
+
+namespace {
+
+// Kept by the canvases themselves, so that finding them costs no walk over every object of the scene.
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+} // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return registry();
+}
+
+Canvas::~Canvas() {
+    std::erase(registry(), this);
+}
+
+void Canvas::onEnable() {
+    if (std::find(registry().begin(), registry().end(), this) == registry().end())
+        registry().push_back(this);
+}
+
+void Canvas::onDisable() {
+    std::erase(registry(), this);
 }
 
 void Canvas::onCreate() {
@@ -48,6 +77,9 @@ glm::vec2 Canvas::canvasToScreen(glm::vec2 canvasPoint) const {
 }
 
 void Canvas::fit() {
+    // A canvas inside another is laid out as any other rectangle of it.
+    if (Object* parent = object().parentObject(); parent && parent->getComponentInParent<Canvas>())
+        return;
     Transform& own = transform();
     if (mUnitsPerWorldUnit > 0) {
         float scale = 1 / mUnitsPerWorldUnit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/controls/Rect.h"
@@ -33,8 +35,15 @@ public:
     /// Fits the canvas to the screen as it is now: its transform, and the rectangle its children lay out in.
     void fit();
 
+    ~Canvas() override;
+
+    /// Every enabled canvas on an active object, in the order they were enabled.
+    static const std::vector<Canvas*>& enabledCanvases();
+
     void describe(Fields& fields) override;
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     glm::vec2 mReference{1280, 720};

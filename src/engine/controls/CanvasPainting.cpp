@@ -6,6 +6,7 @@
 #include "engine/controls/ControlTree.h"
 #include "engine/controls/Graphic.h"
 #include "engine/controls/InterfaceLayout.h"
+#include "engine/controls/Label.h"
 #include "engine/controls/RectMask.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/render/Painter.h"
@@ -44,7 +45,7 @@ void paintCanvases(Painter& painter, glm::ivec4 viewport) {
                 glm::mat4 toCanvas = toPainter * node.toCanvas;
                 if (node.alpha > 0) {
                     float ownScale = glm::length(glm::vec2(node.toCanvas[0]));
-                    PaintState state{painter, toCanvas, node.alpha, scale * ownScale};
+                    PaintState state{painter, toCanvas, node.alpha, Label::textPixelScale(scale, ownScale)};
                     for (const auto& component : node.object->components()) {
                         if (component->destroyed() || !component->enabled())
                             continue;

@@ -100,7 +100,7 @@ std::vector<ShownText> ControlQuery::shownTexts() {
         }
         if (visible.empty())
             continue;
-        float pixelScale = node.canvas->scaleFactor() * glm::length(glm::vec2(node.toCanvas[0]));
+        float pixelScale = Label::textPixelScale(node.canvas->scaleFactor(), glm::length(glm::vec2(node.toCanvas[0])));
         bool cut = label->shaped(pixelScale)->overflows || !visible.containsRect(bounds);
         found.push_back({path(*node.object), label->text(), cut, node.object});
     }

@@ -57,17 +57,25 @@ void clipChildren(ControlNode& node) {
     node.clip = node.clip ? node.clip->intersect(bounds) : bounds;
 }
 
-std::vector<Transform*> drawOrder(const Transform& parent) {
-    std::vector<Transform*> children(parent.children().begin(), parent.children().end());
-    std::stable_sort(children.begin(), children.end(), [](const Transform* a, const Transform* b) {
+// Children in drawing order. Most siblings share one depth, and then no copy is made.
+std::span<Transform* const> drawOrder(const Transform& parent, std::vector<Transform*>& sorted) {
+    std::span<Transform* const> children = parent.children();
+    bool flat = std::all_of(children.begin(), children.end(), [&](const Transform* child) {
+        return child->localPosition().z == children.front()->localPosition().z;
+    });
+    if (flat)
+        return children;
+    sorted.assign(children.begin(), children.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Transform* a, const Transform* b) {
         return a->localPosition().z > b->localPosition().z;
     });
-    return children;
+    return sorted;
 }
 
 void walkBelow(const ControlNode& parent, const std::function<void(const ControlNode&)>& enter,
                const std::function<void(const ControlNode&)>& leave) {
-    for (Transform* child : drawOrder(parent.object->transform())) {
+    std::vector<Transform*> sorted;
+    for (Transform* child : drawOrder(parent.object->transform(), sorted)) {
         Object& object = child->object();
         if (!object.activeSelf() || object.destroyed())
             continue;
@@ -86,8 +94,8 @@ void walkBelow(const ControlNode& parent, const std::function<void(const Control
 
 std::vector<Canvas*> ControlTree::canvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : findComponents<Canvas>()) {
-        if (!canvas->isActiveAndEnabled())
+    for (Canvas* canvas : Canvas::enabledCanvases()) {
+        if (!canvas->isActiveAndEnabled() || canvas->destroyed())
             continue;
         Object* parent = canvas->object().parentObject();
         bool nested = parent && parent->getComponentInParent<Canvas>();

@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/animation/AnimatedColor.h"
 #include "engine/scene/Component.h"
 
 namespace vorthane {
@@ -23,9 +24,11 @@ struct PaintState {
 
 /// Something an interface object shows: a picture or a text, in a colour. It also stops fingers when
 /// `raycastTarget` is set.
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedColor {
 public:
     glm::vec4 color() const { return mColor; }
+    glm::vec4 animatedColor() const override { return mColor; }
+    void setAnimatedColor(glm::vec4 color) override { mColor = color; }
     void setColor(glm::vec4 color) { mColor = color; }
     void setAlpha(float alpha) { mColor.a = alpha; }
     bool raycastTarget() const { return mRaycastTarget; }

@@ -1,5 +1,7 @@
 #include "engine/controls/Label.h"
 
+#include <cmath>
+
 #include "engine/controls/RectTransform.h"
 #include "engine/controls/SpriteSheets.h"
 #include "engine/render/Painter.h"
@@ -129,6 +131,10 @@ void Label::setIcon(char32_t character, std::string sprite) {
     (*map)[character] = TextIcon{std::move(sprite), size.y > 0 ? size.x / size.y : 1, 1};
     mStyle.icons = std::move(map);
     changed();
+}
+
+float Label::textPixelScale(float canvasScale, float ownScale) {
+    return canvasScale * std::max(0.25f, std::ceil(ownScale * 4 - 0.01f) / 4);
 }
 
 RichText Label::richText() const {

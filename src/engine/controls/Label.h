@@ -31,6 +31,11 @@ public:
     /// A picture for a character, such as the coin for '~' on a price.
     void setIcon(char32_t character, std::string sprite);
 
+    /// The resolution text is set at for an object drawn at `ownScale` on a canvas of `canvasScale` pixels a unit.
+    /// Scales are rounded up to quarters, so that a window easing in or a pressed button does not reshape its text
+    /// every frame.
+    static float textPixelScale(float canvasScale, float ownScale);
+
     /// The width the text takes on one line, in canvas units.
     float preferredWidth() const;
     /// The text, shaped for the rectangle it has now at `pixelScale` screen pixels a unit.

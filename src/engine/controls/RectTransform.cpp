@@ -93,9 +93,17 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    if (auto* canvas = object().getComponent<Canvas>())
+    if (auto* canvas = rootCanvas())
         return canvas->rect();
     return mLayout.place(parentRect()).rect;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    auto* canvas = object().getComponent<Canvas>();
+    if (!canvas)
+        return nullptr;
+    Object* parent = object().parentObject();
+    return parent && parent->getComponentInParent<Canvas>() ? nullptr : canvas;
 }
 
 void RectTransform::setSize(int axis, float size) {
@@ -114,7 +122,7 @@ void RectTransform::setSize(glm::vec2 size) {
 
 void RectTransform::apply() {
     // A canvas places itself over the screen.
-    if (object().getComponent<Canvas>())
+    if (rootCanvas())
         return;
     adoptTransformMoves();
     glm::vec2 position = mLayout.place(parentRect()).pivotPosition;

@@ -8,6 +8,8 @@
 
 namespace vorthane {
 
+class Canvas;
+
 /// The rectangle of an interface object within its parent's: anchors, pivot, anchored position and size. It places
 /// the object's transform (x and y; z stays the object's local depth). A write to the transform's position moves
 /// the anchored position with it, so animations and code may use either.
@@ -49,6 +51,8 @@ public:
     void onCreate() override { apply(); }
 
 private:
+    /// The canvas on this object when it is the root of an interface, which sizes and places itself.
+    Canvas* rootCanvas() const;
     void adoptTransformMoves() const;
     void changed() { apply(); }
 

@@ -65,6 +65,8 @@ struct BodyProxy {
     /// The collider's centre in world axes, from the object's origin to the body's.
     glm::vec3 offset{0};
     btTransform lastWritten;
+    /// The velocity with which the body came into the last step: what a contact reports as the speed of impact.
+    btVector3 velocityBefore{0, 0, 0};
     btScalar linearDamping = 0;
     int index = -1;
 };
@@ -78,6 +80,10 @@ inline btCollisionObject* ColliderProxy::object() const {
     if (body)
         return body->body.get();
     return standalone.get();
+}
+
+inline ColliderProxy* proxyOf(const btCollisionObject* object) {
+    return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
 }
 
 } // namespace vorthane

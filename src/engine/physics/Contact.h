@@ -23,7 +23,7 @@ struct Contact {
     Object* otherObject = nullptr;
     /// Points away from the other collider, towards this one.
     glm::vec3 normal{0, 1, 0};
-    /// This collider's velocity less the other's.
+    /// This collider's velocity less the other's, as they came into the step: the speed of the impact.
     glm::vec3 relativeVelocity{0};
     std::array<Point, 4> points{};
     int pointCount = 0;

@@ -1,6 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/physics/CollisionMeshSource.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 
@@ -23,12 +24,8 @@ void MeshCollider::onCreate() {
     // A collider placed without triangles of its own takes those of the mesh drawn on its object.
     if (!mVertices.empty())
         return;
-    for (const auto& component : object().components())
-        if (const auto* source = dynamic_cast<const CollisionMeshSource*>(component.get())) {
-            source->collisionMesh(mVertices, mIndices);
-            shapeChanged();
-            return;
-        }
+    if (const MeshRenderer* renderer = object().getComponent<MeshRenderer>(); renderer && renderer->mesh())
+        setMesh(renderer->mesh()->positions, renderer->mesh()->indices);
 }
 
 void MeshCollider::describe(Fields& fields) {

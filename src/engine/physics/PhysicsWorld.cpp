@@ -13,7 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/ContactDelivery.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 
@@ -27,10 +29,6 @@ btScalar combinedRestitution(const btCollisionObject* a, const btCollisionObject
 
 btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
     return a->getFriction() * b->getFriction();
-}
-
-ColliderProxy* proxyOf(const btCollisionObject* object) {
-    return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
 }
 
 bool isTriggerObject(const btCollisionObject* object) {
@@ -54,174 +52,16 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-enum class ContactPhase { Begin, Stay, End };
-
-// A collider answers rays and hears touches from the moment it is destroyed no more, though it stays readable.
-bool answersQueries(const Collider& collider) {
-    return !collider.destroyed() && !collider.object().destroyed();
+// Moves a record out of the live list into the one freed after the next report of touches, which may still name it.
+template <class Proxy>
+void retire(std::vector<std::unique_ptr<Proxy>>& live, std::vector<std::unique_ptr<Proxy>>& gone, int index) {
+    gone.push_back(std::move(live[size_t(index)]));
+    if (size_t(index) + 1 < live.size()) {
+        live[size_t(index)] = std::move(live.back());
+        live[size_t(index)]->index = index;
+    }
+    live.pop_back();
 }
-
-// Every live, enabled component of the collider's object hears it, in the order they were added. The list is read
-// afresh each time, since a handler may add components.
-template <class Call>
-void tellObject(Collider& collider, Call&& call) {
-    Object& object = collider.object();
-    for (size_t i = 0; i < object.components().size(); ++i) {
-        Component& component = *object.components()[i];
-        if (component.enabled() && !component.destroyed() && answersQueries(collider))
-            call(component);
-    }
-}
-
-void deliverContact(Collider& collider, const Contact& contact, ContactPhase phase) {
-    tellObject(collider, [&](Component& component) {
-        switch (phase) {
-        case ContactPhase::Begin:
-            component.onContactBegin(contact);
-            break;
-        case ContactPhase::Stay:
-            component.onContactStay(contact);
-            break;
-        case ContactPhase::End:
-            component.onContactEnd(contact);
-            break;
-        }
-    });
-}
-
-void deliverTrigger(Collider& collider, Collider& other, ContactPhase phase) {
-    tellObject(collider, [&](Component& component) {
-        if (!answersQueries(other))
-            return;
-        switch (phase) {
-        case ContactPhase::Begin:
-            component.onTriggerBegin(other);
-            break;
-        case ContactPhase::Stay:
-            component.onTriggerStay(other);
-            break;
-        case ContactPhase::End:
-            component.onTriggerEnd(other);
-            break;
-        }
-    });
-}
-
-bool wanted(const btBroadphaseProxy* proxy, uint32_t layerMask) {
-    if ((uint32_t(proxy->m_collisionFilterGroup) & layerMask) == 0)
-        return false;
-    const ColliderProxy* collider = proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return collider && !collider->removed && answersQueries(*collider->collider);
-}
-
-// One ray through both worlds' broadphases. Boxes, nearly all that rays meet, are met exactly by slabs; other
-// shapes go through the simulation library's own test.
-struct RayQuery : btBroadphaseRayCallback {
-    RayQuery(glm::vec3 from, glm::vec3 unit, float reach, uint32_t layerMask, std::vector<RayHit>* every)
-        : origin(from), direction(unit), length(reach), mask(layerMask), hits(every) {
-        const btVector3 dir = toBullet(unit);
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
-        }
-        m_lambda_max = reach;
-        rayFrom.setIdentity();
-        rayFrom.setOrigin(toBullet(from));
-        rayTo.setIdentity();
-        rayTo.setOrigin(toBullet(from + unit * reach));
-    }
-
-    void run(btBroadphaseInterface& broadphase) { broadphase.rayTest(rayFrom.getOrigin(), rayTo.getOrigin(), *this); }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!wanted(proxy, mask))
-            return true;
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
-            hitBox(*object, static_cast<const btBoxShape&>(*shape));
-        else {
-            Forward forward(*this);
-            btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(object), shape,
-                                            object->getWorldTransform(), forward);
-        }
-        return true;
-    }
-
-    void hitBox(const btCollisionObject& object, const btBoxShape& box) {
-        const btTransform& pose = object.getWorldTransform();
-        const btVector3 from = pose.invXform(toBullet(origin));
-        const btVector3 dir = pose.getBasis().transpose() * toBullet(direction);
-        const btVector3 half = box.getHalfExtentsWithMargin();
-        btScalar near = -BT_LARGE_FLOAT, far = BT_LARGE_FLOAT;
-        int axis = -1;
-        for (int i = 0; i < 3; ++i) {
-            if (btFabs(dir[i]) < btScalar(1e-12)) {
-                if (btFabs(from[i]) > half[i])
-                    return;
-                continue;
-            }
-            btScalar t1 = (-half[i] - from[i]) / dir[i], t2 = (half[i] - from[i]) / dir[i];
-            if (t1 > t2)
-                std::swap(t1, t2);
-            if (t1 > near) {
-                near = t1;
-                axis = i;
-            }
-            far = std::min(far, t2);
-            if (near > far)
-                return;
-        }
-        // A ray that starts inside a box does not meet it.
-        if (axis < 0 || near < 0 || near > length)
-            return;
-        btVector3 normal(0, 0, 0);
-        normal[axis] = dir[axis] > 0 ? -1 : 1;
-        add(&object, near / length, pose.getBasis() * normal);
-    }
-
-    void add(const btCollisionObject* object, btScalar fraction, const btVector3& normal) {
-        const float along = fraction * length;
-        if (hits) {
-            hits->push_back(RayHit{proxyOf(object)->collider, origin + direction * along, fromBullet(normal), along});
-        } else if (fraction < bestFraction) {
-            bestFraction = fraction;
-            best = object;
-            bestNormal = normal;
-        }
-    }
-
-    std::optional<RayHit> closest() const {
-        if (!best)
-            return std::nullopt;
-        const float along = bestFraction * length;
-        return RayHit{proxyOf(best)->collider, origin + direction * along, fromBullet(bestNormal), along};
-    }
-
-    // Carries the library's hits on shapes other than boxes into the query.
-    struct Forward : btCollisionWorld::RayResultCallback {
-        explicit Forward(RayQuery& owner) : query(owner) { m_closestHitFraction = owner.hits ? 1 : owner.bestFraction; }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-            const btVector3 normal =
-                normalInWorldSpace ? result.m_hitNormalLocal
-                                   : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-            query.add(result.m_collisionObject, result.m_hitFraction, normal);
-            if (!query.hits)
-                m_closestHitFraction = result.m_hitFraction;
-            return m_closestHitFraction;
-        }
-        RayQuery& query;
-    };
-
-    glm::vec3 origin, direction;
-    float length;
-    uint32_t mask;
-    std::vector<RayHit>* hits;
-    btTransform rayFrom, rayTo;
-    btScalar bestFraction = 2;
-    const btCollisionObject* best = nullptr;
-    btVector3 bestNormal{0, 0, 0};
-};
 
 glm::vec3 lossyScale(const glm::mat4& m) {
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
@@ -348,9 +188,7 @@ struct PhysicsWorld::State {
                 logWarning("The mesh collider of {} has no triangles", collider.object().name());
                 proxy.shape = std::make_unique<btEmptyShape>();
             } else if (mesh.convex() || forBody || mesh.indices().size() < 3) {
-                if (!mesh.convex() && forBody)
-                    logWarning("The mesh collider of {} moves with a body, so it takes the hull of its mesh",
-                               collider.object().name());
+                // A body's mesh is always the hull of its vertices: only a convex shape can tumble.
                 auto hull = std::make_unique<btConvexHullShape>();
                 for (glm::vec3 vertex : mesh.vertices())
                     hull->addPoint(toBullet(vertex), false);
@@ -615,8 +453,8 @@ struct PhysicsWorld::State {
         // The manifold's normal points from its second body to its first.
         glm::vec3 towardsFirst = fromBullet(normal.fuzzyZero() ? btVector3(0, 1, 0) : normal.normalized());
         const auto velocityOf = [](const btCollisionObject* object) {
-            const btRigidBody* body = btRigidBody::upcast(object);
-            return body ? fromBullet(body->getLinearVelocity()) : glm::vec3(0);
+            const ColliderProxy* proxy = proxyOf(object);
+            return proxy && proxy->body ? fromBullet(proxy->body->velocityBefore) : glm::vec3(0);
         };
         const glm::vec3 relative = velocityOf(manifold.getBody0()) - velocityOf(manifold.getBody1());
         contact.normal = second ? -towardsFirst : towardsFirst;
@@ -693,6 +531,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float seconds) {
     State& s = *mState;
     s.sync(*this);
+    for (auto& proxy : s.bodies)
+        proxy->velocityBefore = proxy->body->getLinearVelocity();
     s.world.stepSimulation(seconds, 0, seconds);
     for (auto& proxy : s.bodies)
         if (!proxy->rigidbody->isKinematic())
@@ -788,13 +628,7 @@ void PhysicsWorld::remove(Collider& collider) {
     }
     proxy->removed = true;
     collider.setProxy(nullptr);
-    const int index = proxy->index;
-    s.goneColliders.push_back(std::move(s.colliders[index]));
-    if (size_t(index) + 1 < s.colliders.size()) {
-        s.colliders[index] = std::move(s.colliders.back());
-        s.colliders[index]->index = index;
-    }
-    s.colliders.pop_back();
+    retire(s.colliders, s.goneColliders, proxy->index);
 }
 
 void PhysicsWorld::rebuild(Collider& collider) {
@@ -868,13 +702,7 @@ void PhysicsWorld::remove(Rigidbody& rigidbody) {
         s.makeStandalone(*collider);
     }
     rigidbody.setProxy(nullptr);
-    const int index = proxy->index;
-    s.goneBodies.push_back(std::move(s.bodies[index]));
-    if (size_t(index) + 1 < s.bodies.size()) {
-        s.bodies[index] = std::move(s.bodies.back());
-        s.bodies[index]->index = index;
-    }
-    s.bodies.pop_back();
+    retire(s.bodies, s.goneBodies, proxy->index);
 }
 
 void PhysicsWorld::refresh(Rigidbody& rigidbody) {

@@ -15,7 +15,8 @@ namespace vorthane {
 namespace {
 
 // glTF is right-handed with the model's right along -x; ours is left-handed with it along +x. Mirroring x converts
-// every position, direction and rotation, and reverses the winding of triangles.
+// every position, direction and rotation. The winding stays: seen through our left-handed camera, the mirrored
+// triangle turns the same way on screen as the original does through a right-handed one.
 glm::vec3 mirror(glm::vec3 v) {
     return {-v.x, v.y, v.z};
 }
@@ -275,7 +276,7 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
                 if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count)
                     return fail(fmt::format("mesh {} has an index past its vertices", source.name));
                 mesh.indices.insert(mesh.indices.end(),
-                                    {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+                                    {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
             }
             // Flat normals where the file gave none.
             if (normals.empty())
@@ -376,6 +377,8 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
     for (const tinygltf::Animation& source : model.animations) {
         Clip clip;
         clip.name = source.name;
+        clip.loop = source.extras.IsObject() && source.extras.Has("loop") && source.extras.Get("loop").IsBool() &&
+                    source.extras.Get("loop").Get<bool>();
         for (const tinygltf::AnimationChannel& channelSource : source.channels) {
             if (channelSource.sampler < 0 || channelSource.sampler >= static_cast<int>(source.samplers.size()) ||
                 channelSource.target_node < 0 || channelSource.target_node >= nodeCount)
@@ -383,6 +386,7 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
             const tinygltf::AnimationSampler& sampler = source.samplers[static_cast<size_t>(channelSource.sampler)];
             Channel channel;
             channel.node = channelSource.target_node;
+            channel.nodeName = prototype->mNodes[static_cast<size_t>(channel.node)].name;
             channel.step = sampler.interpolation == "STEP";
             const std::string& path = channelSource.target_path;
             if (path == "translation")

@@ -27,7 +27,7 @@ public:
         glm::vec3 scale{1};
         int mesh = -1;
         int skin = -1;
-        /// The node's glTF extras as JSON text ("" when none): components to add, in the engine's own space.
+        /// The node's glTF extras as JSON text ("" when none): components to add.
         std::string extras;
     };
     struct MeshEntry {
@@ -44,6 +44,8 @@ public:
     struct Channel {
         enum class Path { Position, Rotation, Scale } path = Path::Position;
         int node = -1;
+        /// The node's name: clips of a rig move any model of it by bone name.
+        std::string nodeName;
         bool step = false;
         std::vector<float> times;
         std::vector<glm::vec4> values;
@@ -51,6 +53,8 @@ public:
     struct Clip {
         std::string name;
         float duration = 0;
+        /// From the clip's extras: it repeats, or else holds its last pose.
+        bool loop = false;
         std::vector<Channel> channels;
     };
 

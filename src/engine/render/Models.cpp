@@ -96,8 +96,33 @@ void addComponent(Object& object, std::string_view typeName, const Value& settin
     source.checkAllUsed(fields.used());
 }
 
-// What the shorthand keys of extras stand for.
-constexpr std::pair<std::string_view, std::string_view> SHORTHANDS[] = {{"collider", "BoxCollider"}};
+// The model baker's collider: {"shape": "box", "center": [x, y, z], "size": [x, y, z]} in glTF's axes, a box in the
+// node's space; or {"shape": "mesh"}, the node's own mesh.
+void addCollider(Object& object, const Value& collider, Object& root) {
+    const Value* shape = collider.find("shape");
+    const std::string kind = shape && shape->isString() ? shape->asString() : "box";
+    Value settings = Value::object();
+    if (kind == "mesh") {
+        addComponent(object, "MeshCollider", settings, root);
+        return;
+    }
+    if (kind != "box")
+        throw FieldError(fmt::format("unknown collider shape {}", kind));
+    for (const auto& [key, value] : collider.members()) {
+        if (key == "shape")
+            continue;
+        if (key == "center" && value.isArray() && value.size() == 3) {
+            // Mirrored into our axes, like every position of the file.
+            Value center = Value::array();
+            center.push(Value(-value[0].asFloat()));
+            center.push(value[1]);
+            center.push(value[2]);
+            settings.set(key, std::move(center));
+        } else
+            settings.set(key, value);
+    }
+    addComponent(object, "BoxCollider", settings, root);
+}
 
 void addExtras(Object& object, const std::string& extras, Object& root) {
     if (extras.empty())
@@ -117,14 +142,9 @@ void addExtras(Object& object, const std::string& extras, Object& root) {
             }
             continue;
         }
-        bool known = false;
-        for (auto [shorthand, typeName] : SHORTHANDS)
-            if (key == shorthand) {
-                addComponent(object, typeName, value, root);
-                known = true;
-            }
-        // Other extras (the baker's notes, sizes) are for tools, not components.
-        (void)known;
+        if (key == "collider")
+            addCollider(object, value, root);
+        // Other extras (the baker's notes) are for tools, not components.
     }
 }
 

@@ -32,9 +32,13 @@ public:
 };
 
 /// Makes a model's node tree as objects under `parent` (or at the roots of the active scene): mesh nodes get a
-/// MeshRenderer or SkinnedMeshRenderer, and a node's extras add components by their registered names, with settings:
-///   {"components": [{"type": "BoxCollider", "center": [0, 1, 0], "size": [1, 2, 1]}]}
-/// and the shorthand {"collider": {...}} for a BoxCollider. A model with one root node makes that node the returned
+/// MeshRenderer or SkinnedMeshRenderer, and a node's extras add components:
+///   {"collider": {"shape": "box", "center": [x, y, z], "size": [x, y, z]}}  a BoxCollider (centre in glTF's axes)
+///   {"collider": {"shape": "mesh"}}                                      a MeshCollider of the node's mesh
+///   {"components": [{"type": "Name", ...settings}]}                       any registered components, settings as
+///                                                                         they stand (the engine's own axes) A model
+///                                                                         with one root node makes that node the
+///                                                                         returned
 /// root; one with several gets a root named after the model. Creation handlers run before it returns.
 /// Throws LoadError for a missing or broken model or extras.
 Object& instantiateModel(std::string_view path, Transform* parent = nullptr);

@@ -126,7 +126,7 @@ void Painter::flush() {
         if (state.blend == BlendMode::Off)
             state.blend = BlendMode::Alpha;
         mRenderer.applyState(state);
-        ShaderProgram* program = shader->program(Shader::Variant::Plain);
+        ShaderProgram* program = shader->program(Shader::Variant{});
         for (const ShaderProgram::Uniform& uniform : program->properties())
             if (uniform.name == "_MainTex") {
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));

@@ -14,7 +14,6 @@ struct Lists {
     std::vector<RenderComponent*> renderers;
     std::vector<Light*> lights;
     std::vector<RenderSettings*> settings;
-    std::vector<CanvasLayer*> layers;
 };
 
 Lists& lists() {
@@ -59,21 +58,12 @@ void RenderWorld::add(RenderSettings& settings) {
 void RenderWorld::remove(RenderSettings& settings) {
     erase(lists().settings, settings);
 }
-void RenderWorld::add(CanvasLayer& layer) {
-    insert(lists().layers, layer);
-}
-void RenderWorld::remove(CanvasLayer& layer) {
-    erase(lists().layers, layer);
-}
 
 const std::vector<Camera*>& RenderWorld::cameras() {
     return lists().cameras;
 }
 const std::vector<RenderComponent*>& RenderWorld::renderers() {
     return lists().renderers;
-}
-const std::vector<CanvasLayer*>& RenderWorld::layers() {
-    return lists().layers;
 }
 
 Lighting RenderWorld::lighting(glm::vec3 position) {

@@ -7,12 +7,11 @@
 namespace vorthane {
 
 class Camera;
-class CanvasLayer;
 class Light;
 class RenderComponent;
 class RenderSettings;
 
-/// What is there to draw: the enabled cameras, renderers, lights, settings and canvases. They add themselves when
+/// What is there to draw: the enabled cameras, renderers, lights and settings. They add themselves when
 /// enabled and leave when disabled or freed.
 class RenderWorld {
 public:
@@ -24,12 +23,9 @@ public:
     static void remove(Light& light);
     static void add(RenderSettings& settings);
     static void remove(RenderSettings& settings);
-    static void add(CanvasLayer& layer);
-    static void remove(CanvasLayer& layer);
 
     static const std::vector<Camera*>& cameras();
     static const std::vector<RenderComponent*>& renderers();
-    static const std::vector<CanvasLayer*>& layers();
     /// The light, fill, sky and fog for a view from `position`: the brightest directional light as the key, and the
     /// point lights nearest to it.
     static Lighting lighting(glm::vec3 position);

@@ -165,9 +165,11 @@ Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mI
     glGenBuffers(1, &mImpl->instanceBuffer);
     glGenVertexArrays(1, &mImpl->emptyVertexArray);
     mPainter = std::make_unique<Painter>(*this);
+    installCanvasModels(true);
 }
 
 Renderer::~Renderer() {
+    installCanvasModels(false);
     mPainter.reset();
     mShaders.reset();
     mImpl->blit.reset();
@@ -260,8 +262,7 @@ void Renderer::uploadFrame(const FrameUniforms& frame) {
 
 bool Renderer::bindMaterial(Material& material, bool skinned) {
     Shader* shader = material.shader();
-    ShaderProgram* program =
-        shader ? shader->program(skinned ? Shader::Variant::Skinned : Shader::Variant::Plain) : nullptr;
+    ShaderProgram* program = shader ? shader->program({skinned, mPointLights}) : nullptr;
     if (!program)
         return false;
     mImpl->use(program->glName());
@@ -332,6 +333,7 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     if (!view.scissor)
         glDisable(GL_SCISSOR_TEST);
     uploadFrame(frameOf(view, lighting, mTime));
+    mPointLights = static_cast<int>(std::min<size_t>(lighting.points.size(), FrameUniforms::MaxPointLights));
 
     // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
     for (DrawItem& item : items) {
@@ -366,7 +368,7 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     bool skyDrawn = view.clear != ClearMode::Sky;
     auto drawSky = [&] {
         skyDrawn = true;
-        ShaderProgram* program = mShaders->find("Sky").program(Shader::Variant::Plain);
+        ShaderProgram* program = mShaders->find("Sky").program(Shader::Variant{});
         if (!program)
             return;
         mImpl->use(program->glName());
@@ -448,11 +450,12 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
         drawSky();
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    mPointLights = 0;
 }
 
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {
     Shader* shader = material ? material->shader() : mImpl->blit.get();
-    ShaderProgram* program = shader ? shader->program(Shader::Variant::Plain) : nullptr;
+    ShaderProgram* program = shader ? shader->program(Shader::Variant{}) : nullptr;
     if (!program)
         return;
     if (material)

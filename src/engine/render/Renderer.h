@@ -96,6 +96,9 @@ public:
     void forgetState();
 
 private:
+    /// Hands the controls the drawing of models and particles under canvases.
+    static void installCanvasModels(bool install);
+
     struct Impl;
     std::unique_ptr<Impl> mImpl;
     std::unique_ptr<ShaderLibrary> mShaders;
@@ -103,6 +106,8 @@ private:
     DrawStats mStats;
     DrawStats mLastStats;
     double mTime = 0;
+    /// Of the view being drawn, for picking shader variants.
+    int mPointLights = 0;
 };
 
 } // namespace vorthane

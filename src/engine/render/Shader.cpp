@@ -196,10 +196,12 @@ Shader::Shader(std::string name, std::string source,
 Shader::~Shader() = default;
 
 ShaderProgram* Shader::program(Variant variant) {
-    const int index = static_cast<int>(variant);
+    const int lights = std::clamp(variant.pointLights, 0, FrameUniforms::MaxPointLights);
+    const int index = lights * 2 + (variant.skinned ? 1 : 0);
     if (mPrograms[index] || mFailed[index])
         return mPrograms[index].get();
-    const std::string defines = variant == Variant::Skinned ? "#define SKINNED 1\n" : "";
+    const std::string defines =
+        (variant.skinned ? "#define SKINNED 1\n" : "") + fmt::format("#define POINT_LIGHTS {}\n", lights);
     const std::string vertexText = "#version 300 es\n#define VERTEX 1\n" + defines + shaderPrelude() + mSource;
     const std::string fragmentText = "#version 300 es\n#define FRAGMENT 1\n" + defines + shaderPrelude() + mSource;
     GLuint vertex = compile(GL_VERTEX_SHADER, vertexText, mName);

@@ -47,7 +47,7 @@ namespace VertexAttribute {
 constexpr uint32_t Position = 0, Normal = 1, Colour = 2, Uv = 3, Joints = 4, Weights = 5, Model = 6; // Model: 6..9
 } // namespace VertexAttribute
 
-/// A GL program in one variant of a shader (plain or skinned), with its property uniforms.
+/// A GL program in one variant of a shader (plain or skinned, with how many point lights), with its property uniforms.
 class ShaderProgram {
 public:
     struct Uniform {
@@ -78,7 +78,13 @@ private:
 ///   #include "Include/Lighting.glsl"
 class Shader {
 public:
-    enum class Variant { Plain, Skinned };
+    /// Which program of the shader: skinned or not, and lit by how many point lights (0 to 4). A variant sees
+    /// SKINNED and POINT_LIGHTS defined; the fixed count lets the compiler unroll the lights, which matters for a
+    /// software renderer that would otherwise run the whole loop for every vertex.
+    struct Variant {
+        bool skinned = false;
+        int pointLights = 0;
+    };
 
     /// Parses the source; compiling waits for the first draw. Errors in pragmas are logged and skipped.
     Shader(std::string name, std::string source, std::function<std::optional<std::string>(std::string_view)> include);
@@ -95,8 +101,9 @@ private:
     std::string mSource;
     RenderState mState;
     std::map<std::string, PropertyDefault, std::less<>> mDefaults;
-    std::unique_ptr<ShaderProgram> mPrograms[2];
-    bool mFailed[2] = {false, false};
+    static constexpr int VariantCount = 10;
+    std::unique_ptr<ShaderProgram> mPrograms[VariantCount];
+    bool mFailed[VariantCount] = {};
 };
 
 /// Every shader by name, read when first asked for.

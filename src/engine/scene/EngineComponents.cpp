@@ -1,6 +1,7 @@
 #include "engine/scene/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/controls/RegisterControls.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderComponents.h"
@@ -9,10 +10,11 @@ namespace vorthane {
 
 void registerEngineComponents() {
     // Each folder of the engine adds its own registration here.
+    registerRenderComponents();
+    registerControlComponents();
     registerPhysicsComponents();
     registerAnimationComponents();
-    registerControlComponents();
-    registerRenderComponents();
+    registerAudioComponents();
 }
 
 } // namespace vorthane

@@ -13,6 +13,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
 
 namespace vorthane {
 namespace {
@@ -359,6 +360,25 @@ Object& Prototype::resolve(const std::vector<Object*>& made, int root, std::stri
     if (!found)
         throw FieldError(fmt::format("'{}' refers to '{}', which is not there", key, path));
     return *found;
+}
+
+void Prototype::check() const {
+    Scene scratch("check");
+    std::vector<Object*> made(mNodes.size(), nullptr);
+    std::vector<Object*> roots;
+    std::exception_ptr fault;
+    try {
+        for (int root : mRoots)
+            roots.push_back(&make(root, nullptr, &scratch, made));
+        readSettings(made);
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    for (Object* root : roots)
+        Lifecycle::destroy(*root, 0);
+    Lifecycle::freeDestroyed();
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 Object* Prototype::instantiate(Transform* parent, Scene* scene, const std::optional<Pose>& pose) const {

@@ -38,6 +38,10 @@ public:
     };
     Object* instantiate(Transform* parent, Scene* scene, const std::optional<Pose>& pose = std::nullopt) const;
 
+    /// Builds the whole tree and reads every setting, then frees it without running a single handler: finds every
+    /// fault that loading would find, without the game's code. Throws LoadError.
+    void check() const;
+
     const std::string& file() const { return mFile; }
 
 private:

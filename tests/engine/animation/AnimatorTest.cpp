@@ -1,13 +1,19 @@
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimatedColor.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipLibrary.h"
+#include "engine/controls/CanvasGroup.h"
 #include "engine/core/Value.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
 
@@ -78,6 +84,29 @@ TEST(Animator, InterfaceClipsMoveFadeAndSwitchTheObjectsBelow) {
     EXPECT_TRUE(animator.inTransition());
     EXPECT_NEAR(tint.color.g, 0.75f, 1e-5f) << "Out is half-way to red and has half the weight";
     EXPECT_NEAR(tint.color.a, 0.75f, 1e-5f);
+
+    // The game may destroy a part that a clip moves; the rest plays on.
+    destroy(panel);
+    Engine::instance().runFrame();
+    animator.update(0.05f);
+    EXPECT_NEAR(root.transform().localScale().x, 1.f, 1e-5f);
+}
+
+TEST(Animator, AChannelMayNameTheComponentItFades) {
+    registerEngineComponents();
+    Object& root = createObject("Window");
+    Tint& tint = root.addComponent<Tint>();
+    CanvasGroup& group = root.addComponent<CanvasGroup>();
+    Animator& animator = root.addComponent<Animator>();
+    animator.setController(controller(R"({
+      "clips": {"Fade": {"channels": [
+        {"target": "", "property": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [1, 0]]},
+        {"target": "", "property": "color", "keys": [[0, "#00ff00"]]}]}},
+      "states": [{"name": "Fading", "clip": "Fade"}]
+    })"));
+    animator.update(0.25f);
+    EXPECT_NEAR(group.alpha, 0.75f, 1e-5f);
+    EXPECT_EQ(tint.color, glm::vec4(0, 1, 0, 1)) << "a channel that names no component takes the first with a colour";
 }
 
 // The glTF binary of a clip as the model baker writes it: two keys a second apart moving and turning "Spine".
@@ -144,6 +173,30 @@ TEST(Animator, SkeletonClipsFromTheBakerPoseBonesByNameAndRaysMeetThePose) {
     EXPECT_EQ(hit->collider->object().name(), "Head_jnt");
     EXPECT_NEAR(hit->distance, 4.8f, 1e-4f);
     EXPECT_FALSE(Physics::raycast({0, 2, -5}, {0, 0, 1}, 100, bones)) << "nothing where the head stood at rest";
+}
+
+TEST(Animator, ControllerFilesNameBakedClipsThatEveryModelOfTheRigShares) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vorthane-animator-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Clips/Test");
+    std::filesystem::create_directories(root / "Controllers");
+    std::ofstream(root / "Clips/Test/Bend.glb", std::ios::binary) << bentSpineGlb();
+    std::ofstream(root / "Controllers/Zombie.json")
+        << R"({"states": [{"name": "Bend", "clip": "Clips/Test/Bend"}, {"name": "Lost", "clip": "Clips/Test/Gone"}]})";
+    std::ofstream(root / "Controllers/Walker.json") << R"({"states": [{"name": "Walk", "clip": "Clips/Test/Bend"}]})";
+    Resources::setRoot(root);
+
+    try {
+        AnimatorController::load("Controllers/Zombie");
+        ADD_FAILURE() << "a clip that is not there";
+    } catch (const ControllerError& error) {
+        EXPECT_STREQ(error.what(), "Controllers/Zombie: state \"Lost\": There is no clip Clips/Test/Gone");
+    }
+    const auto walker = AnimatorController::load("Controllers/Walker");
+    EXPECT_EQ(AnimatorController::load("Controllers/Walker"), walker) << "read once";
+    EXPECT_TRUE(walker->states[0].loop) << "the clip says it loops";
+    EXPECT_EQ(walker->states[0].clip, ClipLibrary::skeleton("Clips/Test/Bend")) << "one clip for every model";
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

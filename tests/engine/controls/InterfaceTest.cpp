@@ -298,6 +298,10 @@ TEST_F(ControlsTest, UnchangedLabelsAreNotShapedAgain) {
     label.setText("STAGE 2");
     label.shaped(1);
     EXPECT_EQ(TextShaper::shapeCount(), shaped + 1);
+    // A pressed button or a window easing in keeps its text's resolution.
+    EXPECT_FLOAT_EQ(Label::textPixelScale(1.5f, 0.95f), 1.5f);
+    EXPECT_FLOAT_EQ(Label::textPixelScale(1, 0.8f), 1);
+    EXPECT_FLOAT_EQ(Label::textPixelScale(1, 1.3f), 1.5f);
 }
 
 } // namespace

@@ -23,8 +23,7 @@ protected:
         content.getComponent<RectTransform>()->setLayout({{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000}});
         for (int i = 0; i < 20; ++i) {
             Object& row = box(fmt::format("Row{}", i), content, {0, 0}, {0, 100});
-            row.getComponent<RectTransform>()->setLayout(
-                {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * float(i)}, {0, 100}});
+            row.getComponent<RectTransform>()->setLayout({{0, 1}, {1, 1}, {0.5f, 1}, {0, -100.f * float(i)}, {0, 100}});
             row.addComponent<ImageView>();
             auto& button = row.addComponent<Button>();
             button.onClick.add(button, [this, i] { clicked.push_back(i); });
@@ -108,7 +107,7 @@ TEST_F(ScrollViewTest, WheelAndCodeMoveIt) {
 }
 
 TEST_F(ScrollViewTest, ATapOnARowStillClicks) {
-    click({640, 510});  // row 0's middle
+    click({640, 510}); // row 0's middle
     EXPECT_EQ(clicked, std::vector<int>{0});
 }
 

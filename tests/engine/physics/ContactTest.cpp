@@ -33,6 +33,13 @@ TEST_F(ContactTest, AFallingBodyRestsOnTheFloorWithSteadyContact) {
     ASSERT_EQ(log.count("contact begin"), 1);
     EXPECT_EQ(groundLog.count("contact begin"), 1) << "both objects hear it";
     EXPECT_EQ(log.lines.front(), "contact begin Floor");
+    const Contact& touch = log.firstTouch;
+    EXPECT_EQ(touch.otherCollider, ground.getComponent<BoxCollider>());
+    EXPECT_EQ(touch.collider, actor.getComponent<BoxCollider>());
+    ASSERT_GE(touch.pointCount, 1);
+    EXPECT_NEAR(touch.points[0].position.y, 0.f, 0.2f) << "where the body meets the floor's top";
+    EXPECT_LT(touch.relativeVelocity.y, -5.f) << "it came down fast";
+    EXPECT_GT(groundLog.firstTouch.relativeVelocity.y, 5.f) << "and the floor hears it the other way round";
 
     EXPECT_EQ(stepsWithoutStay(log, 100), 0);
     EXPECT_NEAR(actor.transform().position().y, 1.0f, 0.05f) << "the box's bottom rests on the floor's top";

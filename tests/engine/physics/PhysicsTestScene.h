@@ -18,7 +18,10 @@ namespace vorthane::test {
 /// Writes down every contact and trigger event its object hears, one line an event.
 class EventLog : public Component {
 public:
-    void onContactBegin(const Contact& contact) override { note("contact begin", contact.otherObject); }
+    void onContactBegin(const Contact& contact) override {
+        note("contact begin", contact.otherObject);
+        firstTouch = contact;
+    }
     void onContactStay(const Contact& contact) override {
         note("contact stay", contact.otherObject);
         lastNormal = contact.normal;
@@ -37,6 +40,7 @@ public:
 
     std::vector<std::string> lines;
     glm::vec3 lastNormal{0};
+    Contact firstTouch;
 
 private:
     void note(const char* event, Object* other) { lines.push_back(std::string(event) + " " + other->name()); }

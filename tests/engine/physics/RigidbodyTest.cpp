@@ -105,5 +105,38 @@ TEST_F(RigidbodyTest, BodiesFollowWritesToTheirTransformAndKinematicOnesOnlyThos
     EXPECT_NEAR(glm::distance(offset.transform().position(), glm::vec3(20, 10, 0)), 0.f, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, ThrownRocksSinkByTheRuleAndSparksBounceOffADeadFloor) {
+    // A rock of mass 1 without gravity, thrown 20 forward and 75 / distance down, sinks 3.75 over any distance.
+    for (float distance : {8.f, 16.f}) {
+        Object& rock = box("Rock", PROP, {0, 10, 0}, {0.5f, 0.5f, 0.5f});
+        Rigidbody& thrown = body(rock);
+        thrown.setUseGravity(false);
+        thrown.addForce({0, -75 / distance, 20}, ForceMode::Impulse);
+        step(int(std::lround(distance / 20 / 0.02f)));
+        EXPECT_NEAR(rock.transform().position().z, distance, 1e-3f);
+        EXPECT_NEAR(rock.transform().position().y, 10 - 3.75f, 1e-3f);
+        destroy(rock);
+    }
+
+    Object& ground = floor();
+    ASSERT_EQ(ground.getComponent<BoxCollider>()->bounciness(), 0.f);
+    Object& spark = box("Spark", EFFECT, {0, 2, 0}, {0.05f, 0.05f, 0.05f});
+    spark.getComponent<BoxCollider>()->setBounciness(0.6f);
+    Rigidbody& light = body(spark);
+    light.setMass(0.0001f);
+    light.addForce({0, -0.08f, 0}, ForceMode::Force);
+    float highestAfterBounce = 0;
+    bool bounced = false;
+    for (int i = 0; i < 100; ++i) {
+        step();
+        bounced = bounced || light.velocity().y > 1;
+        if (bounced)
+            highestAfterBounce = std::max(highestAfterBounce, spark.transform().position().y);
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_GT(highestAfterBounce, 0.3f);
+    EXPECT_GT(spark.transform().position().y, 0.f) << "the fast little spark never passes through the floor";
+}
+
 } // namespace
 } // namespace vorthane::test

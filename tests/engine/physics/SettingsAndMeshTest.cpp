@@ -7,12 +7,14 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace vorthane::test {
 namespace {
 
 Value gameSettings() {
-    std::ifstream file("../../content/Settings/Physics.json");
+    std::ifstream file("../../../content/Settings/Physics.json");
     std::stringstream text;
     text << file.rdbuf();
     return Value::parse(text.str(), "Settings/Physics.json");
@@ -69,6 +71,19 @@ TEST_F(MeshColliderTest, BodiesRestOnAMeshAndRaysMeetAHull) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 5.f, 0.02f) << "the hull's back face lies at z = 0";
     EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, 100, maskOf({"STAGE"}))) << "and the ground's triangles";
+
+    // A mesh collider placed without triangles takes those that its object draws, as a model's node does.
+    auto drawn = std::make_shared<Mesh>("Ledge");
+    drawn->positions = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    drawn->indices = {0, 2, 1, 0, 3, 2};
+    Object& ledge = createObject("Ledge");
+    ledge.setLayer(STAGE);
+    ledge.transform().setPosition({20, 1, 0});
+    ledge.addComponent<MeshRenderer>().setMesh(drawn);
+    EXPECT_EQ(ledge.addComponent<MeshCollider>().vertices().size(), 4u);
+    const std::optional<RayHit> onLedge = Physics::raycast({20.5f, 5, 0.5f}, {0, -1, 0}, 100, maskOf({"STAGE"}));
+    ASSERT_TRUE(onLedge);
+    EXPECT_NEAR(onLedge->distance, 4.f, 1e-3f);
 }
 
 } // namespace

@@ -70,8 +70,7 @@ TEST(ModelPrototype, readsATinyModelIntoOurSpace) {
     ASSERT_EQ(mesh.positions.size(), 3u);
     EXPECT_EQ(mesh.positions[1], glm::vec3(-1, 0, 0));
     EXPECT_EQ(mesh.normals[0], glm::vec3(0, 0, 1));
-    // The winding turns over with the mirror, so the face still fronts the same way.
-    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 2, 1}));
+    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2}));
     EXPECT_NEAR(mesh.colors[2].a, 128 / 255.0f, 1e-6f);
     EXPECT_EQ(mesh.colors[0], glm::vec4(1, 0, 0, 1));
     EXPECT_FLOAT_EQ(mesh.bounds().extents.x, 0.5f);

@@ -161,3 +161,25 @@ TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
 
 } // namespace
 } // namespace vorthane::test
+
+namespace vorthane::test {
+namespace {
+
+TEST(RendererWithoutDisplay, saysSoInOneLine) {
+    // No display of any kind, and no request to draw offscreen.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    try {
+        Renderer renderer(WindowSettings{}, [](std::string_view) { return std::optional<std::string>(); });
+        FAIL() << "a window opened with no display";
+    } catch (const RenderError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("no display"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(Renderer::current(), nullptr);
+}
+
+} // namespace
+} // namespace vorthane::test

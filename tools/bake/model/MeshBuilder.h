@@ -17,6 +17,10 @@ struct MeshData {
     /// The bone that holds each vertex, in a skinned mesh.
     std::vector<int> joints;
     std::vector<uint32_t> indices;
+    /// Triangles of glowing shapes, drawn with the unlit material.
+    std::vector<uint32_t> glowIndices;
+
+    bool empty() const { return indices.empty() && glowIndices.empty(); }
 };
 
 /// A model's meshes: the main one, in the model's space, and one in each separate bone's own space.

@@ -16,6 +16,8 @@ struct Collider {
     Shape shape = Shape::Box;
     glm::vec3 center{0};
     glm::vec3 size{1};
+    /// The box is made to hold the shapes of its bone, and this much more on every side.
+    std::optional<float> fit;
 };
 
 /// A bone of the skeleton, or a plain named node of a static model. Its rest pose is relative to its parent, in the
@@ -51,6 +53,9 @@ struct Shape {
     glm::vec2 shift{0};
     /// Extrude: an outline (counter-clockwise or not) pushed out by `depth` along `axis` (0 x, 1 y, 2 z).
     std::vector<glm::vec2> outline;
+    /// How far each corner of the outline is cut back to round it, and in how many steps.
+    float round = 0;
+    int roundSteps = 2;
     float depth = 0;
     int axis = 2;
     /// Lathe: a profile of [radius, height] points turned about y in `segments` steps.
@@ -62,6 +67,8 @@ struct Shape {
     glm::vec3 color{1};
     std::map<std::string, glm::vec3> groupColors;
     std::vector<glm::vec3> bands;
+    /// It shines by itself: drawn unlit, and neither occlusion nor the gradient darkens it.
+    bool glow = false;
     int line = 0;
 };
 

@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 namespace vorthane::bake {
 namespace {
 
+constexpr int MATERIAL = 0;
+constexpr int GLOW = 1;
+
 nlohmann::json colliderJson(const Collider& collider) {
     if (collider.shape == Collider::Shape::Mesh)
         return {{"shape", "mesh"}};
@@ -20,11 +23,11 @@ nlohmann::json colliderJson(const Collider& collider) {
             {"size", GlbWriter::array(collider.size)}};
 }
 
-/// The root node and the bones below it; a bone's node is its index plus one.
-nlohmann::json nodesOf(const Model& model) {
+/// The root node and the bones below it; a bone's node is its index plus one. A clip's file leaves out the colliders.
+nlohmann::json nodesOf(const Model& model, bool colliders) {
     nlohmann::json nodes = nlohmann::json::array();
     nlohmann::json root = {{"name", model.name}};
-    if (model.collider)
+    if (colliders && model.collider)
         root["extras"]["collider"] = colliderJson(*model.collider);
     nodes.push_back(root);
     for (const Bone& bone : model.bones) {
@@ -35,7 +38,7 @@ nlohmann::json nodesOf(const Model& model) {
             node["rotation"] = GlbWriter::array(GlbWriter::rotation(bone.rotation));
         if (bone.scale != glm::vec3(1))
             node["scale"] = GlbWriter::array(bone.scale);
-        if (bone.collider)
+        if (colliders && bone.collider)
             node["extras"]["collider"] = colliderJson(*bone.collider);
         nodes.push_back(node);
     }
@@ -55,12 +58,15 @@ std::vector<float> flatten(const std::vector<glm::vec3>& values, bool asPoints) 
     return flat;
 }
 
-/// Adds a mesh of one primitive and returns its index.
-int addMesh(GlbWriter& writer, const MeshData& mesh, const std::string& name, bool skinned) {
-    // Mirroring x turns the winding round, so each triangle is wound back.
-    std::vector<uint32_t> indices = mesh.indices;
+/// The triangles wound the other way, since mirroring x turns them round.
+std::vector<uint32_t> rewound(std::vector<uint32_t> indices) {
     for (size_t index = 0; index + 2 < indices.size(); index += 3)
         std::swap(indices[index + 1], indices[index + 2]);
+    return indices;
+}
+
+/// Adds a mesh, with a primitive for each material that it uses, and returns its index.
+int addMesh(GlbWriter& writer, const MeshData& mesh, const std::string& name, bool skinned) {
     nlohmann::json attributes = {
         {"POSITION", writer.addFloats(flatten(mesh.positions, true), "VEC3", GlbWriter::Target::Vertices, true)},
         {"NORMAL", writer.addFloats(flatten(mesh.normals, true), "VEC3", GlbWriter::Target::Vertices)},
@@ -75,11 +81,15 @@ int addMesh(GlbWriter& writer, const MeshData& mesh, const std::string& name, bo
         attributes["JOINTS_0"] = writer.addBytes(joints, "VEC4", GlbWriter::Target::Vertices);
         attributes["WEIGHTS_0"] = writer.addFloats(weights, "VEC4", GlbWriter::Target::Vertices);
     }
+    nlohmann::json primitives = nlohmann::json::array();
+    for (const auto& [indices, material] : {std::pair{&mesh.indices, MATERIAL}, std::pair{&mesh.glowIndices, GLOW}})
+        if (!indices->empty())
+            primitives.push_back({{"attributes", attributes},
+                                  {"indices", writer.addIndices(rewound(*indices))},
+                                  {"material", material},
+                                  {"mode", 4}});
     nlohmann::json& meshes = writer.document()["meshes"];
-    meshes.push_back(
-        {{"name", name},
-         {"primitives",
-          {{{"attributes", attributes}, {"indices", writer.addIndices(indices)}, {"material", 0}, {"mode", 4}}}}});
+    meshes.push_back({{"name", name}, {"primitives", primitives}});
     return static_cast<int>(meshes.size()) - 1;
 }
 
@@ -91,13 +101,17 @@ std::string bakeModel(const Model& model) {
     const ModelMeshes meshes = buildMeshes(model);
     GlbWriter writer;
     nlohmann::json& document = writer.document();
-    document["nodes"] = nodesOf(model);
+    document["nodes"] = nodesOf(model, true);
     document["scenes"] = {{{"nodes", {0}}}};
     document["scene"] = 0;
-    document["materials"] = {
-        {{"name", "Vertex colour"}, {"pbrMetallicRoughness", {{"metallicFactor", 0.0}, {"roughnessFactor", 1.0}}}}};
+    const nlohmann::json plain = {{"metallicFactor", 0.0}, {"roughnessFactor", 1.0}};
+    document["materials"] = nlohmann::json::array();
+    document["materials"].push_back({{"name", "Vertex colour"}, {"pbrMetallicRoughness", plain}});
+    document["materials"].push_back({{"name", "Glow"},
+                                     {"pbrMetallicRoughness", plain},
+                                     {"extensions", {{"KHR_materials_unlit", nlohmann::json::object()}}}});
 
-    if (!meshes.main.indices.empty()) {
+    if (!meshes.main.empty()) {
         document["nodes"][0]["mesh"] = addMesh(writer, meshes.main, model.name, model.skinned);
         if (model.skinned) {
             std::vector<float> inverseBinds;
@@ -126,21 +140,30 @@ std::string bakeModel(const Model& model) {
     for (size_t index = 0; index < model.bones.size(); ++index) {
         const Bone& bone = model.bones[index];
         const auto mesh = meshes.separate.find(static_cast<int>(index));
-        if (mesh != meshes.separate.end() && !mesh->second.indices.empty())
+        if (mesh != meshes.separate.end() && !mesh->second.empty())
             document["nodes"][index + 1]["mesh"] = addMesh(writer, mesh->second, bone.name, false);
         else if (bone.collider && bone.collider->shape == Collider::Shape::Mesh)
             throw std::runtime_error(
                 fmt::format("'{}' has a mesh collider, but no mesh: make it separate and give it shapes", bone.name));
     }
+    // Only the materials that some primitive uses are kept, so that the file holds nothing idle.
+    bool glows = false;
+    for (const nlohmann::json& mesh : document.value("meshes", nlohmann::json::array()))
+        for (const nlohmann::json& primitive : mesh["primitives"])
+            glows = glows || primitive["material"] == GLOW;
     if (!document.contains("meshes"))
         document.erase("materials");
+    else if (!glows)
+        document["materials"].erase(GLOW);
+    else
+        document["extensionsUsed"] = {"KHR_materials_unlit"};
     return writer.finish();
 }
 
 std::string bakeClip(const SampledClip& clip, const Model& rig) {
     GlbWriter writer;
     nlohmann::json& document = writer.document();
-    document["nodes"] = nodesOf(rig);
+    document["nodes"] = nodesOf(rig, false);
     document["scenes"] = {{{"nodes", {0}}}};
     document["scene"] = 0;
 

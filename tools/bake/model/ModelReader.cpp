@@ -1,9 +1,11 @@
 #include "bake/model/ModelReader.h"
 
+#include "bake/model/Solid.h"
 #include "bake/model/TomlFields.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,7 +28,9 @@ std::optional<Collider> readCollider(TomlFields& fields) {
         return std::nullopt;
     Collider collider;
     const std::string shape = table->text("shape", "box");
-    if (shape == "box") {
+    if (shape == "box" && table->flag("fit", false)) {
+        collider.fit = static_cast<float>(table->number("pad", 0));
+    } else if (shape == "box") {
         collider.center = table->vec3("center", glm::vec3(0));
         collider.size = table->vec3("size", glm::vec3(1));
         if (glm::any(glm::lessThanEqual(collider.size, glm::vec3(0))))
@@ -59,6 +63,10 @@ void readKind(TomlFields& fields, Shape& shape) {
     } else if (fields.has("extrude")) {
         shape.kind = ShapeKind::Extrude;
         shape.outline = fields.points("extrude", 3);
+        shape.round = static_cast<float>(fields.number("round", 0));
+        shape.roundSteps = fields.integer("round_steps", 2, 1, 8);
+        if (shape.round < 0)
+            fields.fail("round", "cannot be below zero");
         shape.depth = static_cast<float>(fields.number("depth", 0.1));
         if (shape.depth <= 0)
             fields.fail("depth", "must be above zero");
@@ -180,145 +188,24 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
         pending.bones.push_back(std::move(bone));
     }
 
-    for (TomlFields& entry : fields.tables("shape")) {
-        PendingShape shape;
-        shape.place = {file, entry.line()};
-        shape.shape.line = shape.place.line;
-        shape.shape.name = entry.text("name", "");
-        shape.bone = entry.text("bone", "");
-        readKind(entry, shape.shape);
-        shape.color = entry.text("color", "#ffffff");
-        if (std::optional<TomlFields> groups = entry.subtable("colors")) {
-            for (const auto& [key, value] : groups->table())
-                shape.groupColors[std::string(key.str())] = *groups->text(key.str());
-            static const std::map<ShapeKind, std::set<std::string>> GROUPS = {
-                {ShapeKind::Box, {"right", "left", "top", "bottom", "front", "back"}},
-                {ShapeKind::Extrude, {"caps", "sides"}},
-                {ShapeKind::Lathe, {}}};
-            for (const auto& [group, color] : shape.groupColors)
-                if (!GROUPS.at(shape.shape.kind).contains(group))
-                    groups->fail(group, "is no face group of this kind of shape");
-        }
-        shape.bands = entry.texts("bands");
-        if (!shape.bands.empty() && shape.shape.kind != ShapeKind::Lathe)
-            entry.fail("bands", "only a lathe has bands");
-        const bool mirror = entry.flag("mirror", false);
-        for (const glm::mat4& transform : repeats(entry, placement(entry))) {
-            shape.shape.transform = transform;
-            pending.shapes.push_back(shape);
-            // A mirror copy keeps its bone and lies across the bone's x = 0 plane.
-            if (mirror) {
-                PendingShape copy = shape;
-                copy.shape.name = otherSide(shape.shape.name).value_or(shape.shape.name);
-                copy.shape.transform = MIRROR * transform;
-                pending.shapes.push_back(std::move(copy));
-            }
-        }
-        entry.finish();
-    }
-
-    for (TomlFields& entry : fields.tables("include")) {
-        const std::string child = entry.text("model", "");
-        if (child.empty())
-            entry.fail(nullptr, "an include needs a model");
-        if (std::find(including.begin(), including.end(), child) != including.end())
-            entry.fail("model", "includes itself");
-        const std::string bone = entry.text("bone", "");
-        const glm::vec3 at = entry.vec3("at", glm::vec3(0));
-        const glm::quat rotation = eulerDegrees(entry.vec3("rotate", glm::vec3(0)));
-        const float scale = static_cast<float>(entry.number("scale", 1));
-        if (scale <= 0)
-            entry.fail("scale", "must be above zero");
-        const glm::mat4 transform =
-            glm::translate(glm::mat4(1), at) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1), glm::vec3(scale));
-        std::map<std::string, std::string> recolor;
-        if (std::optional<TomlFields> palette = entry.subtable("palette"))
-            for (const auto& [key, value] : palette->table())
-                recolor[std::string(key.str())] = *palette->text(key.str());
-        std::vector<std::string> drop = entry.texts("drop");
-        entry.finish();
-
-        including.push_back(name);
-        Pending inner = load(child, including, nullptr);
-        including.pop_back();
-
-        for (PendingBone& innerBone : inner.bones) {
-            if (innerBone.parent.empty()) {
-                innerBone.parent = bone;
-                innerBone.bone.position = at + rotation * (scale * innerBone.bone.position);
-                innerBone.bone.rotation = rotation * innerBone.bone.rotation;
-                innerBone.bone.scale *= scale;
-            }
-            pending.bones.push_back(std::move(innerBone));
-        }
-        for (const std::string& dropped : drop)
-            if (std::none_of(inner.shapes.begin(), inner.shapes.end(),
-                             [&](const PendingShape& shape) { return shape.shape.name == dropped; }))
-                entry.fail("drop", fmt::format("{} has no shape named '{}'", child, dropped));
-        for (PendingShape& innerShape : inner.shapes) {
-            if (std::find(drop.begin(), drop.end(), innerShape.shape.name) != drop.end())
-                continue;
-            if (innerShape.bone.empty()) {
-                innerShape.bone = bone;
-                innerShape.shape.transform = transform * innerShape.shape.transform;
-            }
-            const auto rename = [&](std::string& color) {
-                if (const auto found = recolor.find(color); found != recolor.end())
-                    color = found->second;
-            };
-            rename(innerShape.color);
-            for (auto& [group, color] : innerShape.groupColors)
-                rename(color);
-            for (std::string& color : innerShape.bands)
-                rename(color);
-            pending.shapes.push_back(std::move(innerShape));
-        }
-        // The includer's own colours win over those of the same name in the included file.
-        pending.palette.insert(inner.palette.begin(), inner.palette.end());
-    }
+    for (TomlFields& entry : fields.tables("shape"))
+        readShape(entry, pending);
+    for (TomlFields& entry : fields.tables("include"))
+        include(entry, name, including, pending);
     fields.finish();
 
-    // A mirrored bone brings the mirror image of its whole chain: the bones below it and the shapes they hold.
-    for (const std::string& root : mirroredBones) {
-        std::map<std::string, std::string> chain = {{root, *otherSide(root)}};
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const PendingBone& bone : pending.bones)
-                if (chain.contains(bone.parent) && !chain.contains(bone.bone.name)) {
-                    const std::optional<std::string> other = otherSide(bone.bone.name);
-                    if (!other)
-                        throw ContentError(bone.place.file, bone.place.line,
-                                           fmt::format("'{}' lies in the mirrored chain of '{}' and needs Left or "
-                                                       "Right in its name",
-                                                       bone.bone.name, root));
-                    chain[bone.bone.name] = *other;
-                    grew = true;
-                }
-        }
-        const size_t bones = pending.bones.size();
-        for (size_t index = 0; index < bones; ++index) {
-            if (!chain.contains(pending.bones[index].bone.name))
-                continue;
-            PendingBone copy = pending.bones[index];
-            copy.bone.name = chain.at(copy.bone.name);
-            if (const auto parent = chain.find(copy.parent); parent != chain.end())
-                copy.parent = parent->second;
-            copy.bone.position.x = -copy.bone.position.x;
-            copy.bone.rotation = mirrored(copy.bone.rotation);
-            if (copy.bone.collider)
-                copy.bone.collider->center.x = -copy.bone.collider->center.x;
-            pending.bones.push_back(std::move(copy));
-        }
-        const size_t shapes = pending.shapes.size();
-        for (size_t index = 0; index < shapes; ++index) {
-            if (!chain.contains(pending.shapes[index].bone))
-                continue;
-            PendingShape copy = pending.shapes[index];
-            copy.bone = chain.at(copy.bone);
-            copy.shape.name = otherSide(copy.shape.name).value_or(copy.shape.name);
-            copy.shape.transform = MIRROR * copy.shape.transform;
-            pending.shapes.push_back(std::move(copy));
-        }
+    for (const std::string& root : mirroredBones)
+        mirrorChain(root, pending);
+
+    // A mirror image lies across its bone's x = 0 plane; on a bone of one side it goes to the other side's bone.
+    for (PendingShape& shape : pending.shapes) {
+        if (!shape.mirrorImage)
+            continue;
+        shape.mirrorImage = false;
+        if (const std::optional<std::string> other = otherSide(shape.bone))
+            if (std::any_of(pending.bones.begin(), pending.bones.end(),
+                            [&](const PendingBone& bone) { return bone.bone.name == *other; }))
+                shape.bone = *other;
     }
 
     std::map<std::string, const PendingBone*> names;
@@ -327,6 +214,157 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
             throw ContentError(bone.place.file, bone.place.line,
                                fmt::format("a second bone named '{}'", bone.bone.name));
     return pending;
+}
+
+void ModelReader::readShape(TomlFields& entry, Pending& pending) {
+    PendingShape shape;
+    shape.place = {entry.file(), entry.line()};
+    shape.shape.line = shape.place.line;
+    shape.shape.name = entry.text("name", "");
+    shape.bone = entry.text("bone", "");
+    readKind(entry, shape.shape);
+    shape.color = entry.text("color", "#ffffff");
+    if (std::optional<TomlFields> groups = entry.subtable("colors")) {
+        for (const auto& [key, value] : groups->table())
+            shape.groupColors[std::string(key.str())] = *groups->text(key.str());
+        static const std::map<ShapeKind, std::set<std::string>> GROUPS = {
+            {ShapeKind::Box, {"right", "left", "top", "bottom", "front", "back"}},
+            {ShapeKind::Extrude, {"caps", "sides"}},
+            {ShapeKind::Lathe, {}}};
+        for (const auto& [group, color] : shape.groupColors)
+            if (!GROUPS.at(shape.shape.kind).contains(group))
+                groups->fail(group, "is no face group of this kind of shape");
+    }
+    shape.shape.glow = entry.flag("glow", false);
+    shape.bands = entry.texts("bands");
+    if (!shape.bands.empty() && shape.shape.kind != ShapeKind::Lathe)
+        entry.fail("bands", "only a lathe has bands");
+    const bool mirror = entry.flag("mirror", false);
+    for (const glm::mat4& transform : repeats(entry, placement(entry))) {
+        shape.shape.transform = transform;
+        pending.shapes.push_back(shape);
+        if (mirror) {
+            PendingShape copy = shape;
+            copy.shape.name = otherSide(shape.shape.name).value_or(shape.shape.name);
+            copy.shape.transform = MIRROR * transform;
+            copy.mirrorImage = true;
+            pending.shapes.push_back(std::move(copy));
+        }
+    }
+    entry.finish();
+}
+
+void ModelReader::include(TomlFields& entry, const std::string& name, std::vector<std::string>& including,
+                          Pending& pending) {
+    const std::string child = entry.text("model", "");
+    if (child.empty())
+        entry.fail(nullptr, "an include needs a model");
+    if (std::find(including.begin(), including.end(), child) != including.end())
+        entry.fail("model", "includes itself");
+    const std::string bone = entry.text("bone", "");
+    const glm::vec3 at = entry.vec3("at", glm::vec3(0));
+    const glm::quat rotation = eulerDegrees(entry.vec3("rotate", glm::vec3(0)));
+    const float scale = static_cast<float>(entry.number("scale", 1));
+    if (scale <= 0)
+        entry.fail("scale", "must be above zero");
+    const glm::mat4 transform =
+        glm::translate(glm::mat4(1), at) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1), glm::vec3(scale));
+    std::map<std::string, std::string> recolor;
+    if (std::optional<TomlFields> palette = entry.subtable("palette"))
+        for (const auto& [key, value] : palette->table())
+            recolor[std::string(key.str())] = *palette->text(key.str());
+    std::vector<std::string> drop = entry.texts("drop");
+    // A model included twice, such as a prop placed about a stage, needs its bones named apart.
+    const std::string prefix = entry.text("prefix", "");
+    entry.finish();
+
+    including.push_back(name);
+    Pending inner = load(child, including, nullptr);
+    including.pop_back();
+
+    for (PendingBone& innerBone : inner.bones) {
+        innerBone.bone.name = prefix + innerBone.bone.name;
+        if (!innerBone.parent.empty())
+            innerBone.parent = prefix + innerBone.parent;
+        if (innerBone.parent.empty()) {
+            innerBone.parent = bone;
+            innerBone.bone.position = at + rotation * (scale * innerBone.bone.position);
+            innerBone.bone.rotation = rotation * innerBone.bone.rotation;
+            innerBone.bone.scale *= scale;
+        }
+        pending.bones.push_back(std::move(innerBone));
+    }
+    for (const std::string& dropped : drop)
+        if (std::none_of(inner.shapes.begin(), inner.shapes.end(),
+                         [&](const PendingShape& shape) { return shape.shape.name == dropped; }))
+            entry.fail("drop", fmt::format("{} has no shape named '{}'", child, dropped));
+    for (PendingShape& innerShape : inner.shapes) {
+        if (std::find(drop.begin(), drop.end(), innerShape.shape.name) != drop.end())
+            continue;
+        if (!innerShape.bone.empty())
+            innerShape.bone = prefix + innerShape.bone;
+        if (innerShape.bone.empty()) {
+            innerShape.bone = bone;
+            innerShape.shape.transform = transform * innerShape.shape.transform;
+        }
+        const auto rename = [&](std::string& color) {
+            if (const auto found = recolor.find(color); found != recolor.end())
+                color = found->second;
+        };
+        rename(innerShape.color);
+        for (auto& [group, color] : innerShape.groupColors)
+            rename(color);
+        for (std::string& color : innerShape.bands)
+            rename(color);
+        pending.shapes.push_back(std::move(innerShape));
+    }
+    // The includer's own colours win over those of the same name in the included file.
+    pending.palette.insert(inner.palette.begin(), inner.palette.end());
+}
+
+void ModelReader::mirrorChain(const std::string& root, Pending& pending) {
+    std::map<std::string, std::string> chain = {{root, *otherSide(root)}};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const PendingBone& bone : pending.bones)
+            if (chain.contains(bone.parent) && !chain.contains(bone.bone.name)) {
+                const std::optional<std::string> other = otherSide(bone.bone.name);
+                if (!other)
+                    throw ContentError(bone.place.file, bone.place.line,
+                                       fmt::format("'{}' lies in the mirrored chain of '{}' and needs Left or "
+                                                   "Right in its name",
+                                                   bone.bone.name, root));
+                chain[bone.bone.name] = *other;
+                grew = true;
+            }
+    }
+    const size_t bones = pending.bones.size();
+    for (size_t index = 0; index < bones; ++index) {
+        if (!chain.contains(pending.bones[index].bone.name))
+            continue;
+        PendingBone copy = pending.bones[index];
+        copy.bone.name = chain.at(copy.bone.name);
+        if (const auto parent = chain.find(copy.parent); parent != chain.end())
+            copy.parent = parent->second;
+        copy.bone.position.x = -copy.bone.position.x;
+        copy.bone.rotation = mirrored(copy.bone.rotation);
+        if (copy.bone.collider)
+            copy.bone.collider->center.x = -copy.bone.collider->center.x;
+        pending.bones.push_back(std::move(copy));
+    }
+    // A shape of the chain that asks for its own mirror image gets it from the chain already.
+    std::erase_if(pending.shapes,
+                  [&](const PendingShape& shape) { return shape.mirrorImage && chain.contains(shape.bone); });
+    const size_t shapes = pending.shapes.size();
+    for (size_t index = 0; index < shapes; ++index) {
+        if (!chain.contains(pending.shapes[index].bone))
+            continue;
+        PendingShape copy = pending.shapes[index];
+        copy.bone = chain.at(copy.bone);
+        copy.shape.name = otherSide(copy.shape.name).value_or(copy.shape.name);
+        copy.shape.transform = MIRROR * copy.shape.transform;
+        pending.shapes.push_back(std::move(copy));
+    }
 }
 
 Model ModelReader::read(const std::string& name) {
@@ -389,6 +427,24 @@ Model ModelReader::read(const std::string& name) {
         for (const std::string& text : pendingShape.bands)
             shape.bands.push_back(color(text));
         model.shapes.push_back(std::move(shape));
+    }
+    for (size_t index = 0; index < model.bones.size(); ++index) {
+        std::optional<Collider>& collider = model.bones[index].collider;
+        if (!collider || !collider->fit)
+            continue;
+        glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Shape& shape : model.shapes)
+            if (shape.bone == static_cast<int>(index))
+                for (const glm::vec3& point : buildSolid(shape).points) {
+                    const glm::vec3 placed(shape.transform * glm::vec4(point, 1));
+                    low = glm::min(low, placed);
+                    high = glm::max(high, placed);
+                }
+        if (low.x > high.x)
+            throw ContentError(sourceOf(name), fmt::format("'{}' fits its collider to its shapes, and has none",
+                                                           model.bones[index].name));
+        collider->center = (low + high) / 2.0f;
+        collider->size = high - low + 2 * *collider->fit;
     }
     if (model.skinned && model.bones.empty())
         throw ContentError(sourceOf(name), "a skinned model needs bones");

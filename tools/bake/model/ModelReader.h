@@ -10,6 +10,8 @@
 
 namespace vorthane::bake {
 
+class TomlFields;
+
 /// Reads a model file and the files it includes, through the job so that a change to any of them rebakes it, and
 /// unfolds its mirrors, repeats and includes into one flat model.
 class ModelReader {
@@ -39,6 +41,8 @@ private:
         std::map<std::string, std::string> groupColors;
         std::vector<std::string> bands;
         Place place;
+        /// A mirror image made by `mirror`: it moves to the other side's bone where there is one.
+        bool mirrorImage = false;
     };
     /// A file's bones and shapes, with names not yet resolved, so that an includer can still recolour and move them.
     struct Pending {
@@ -48,6 +52,10 @@ private:
     };
 
     Pending load(const std::string& name, std::vector<std::string>& including, Model* top);
+    void include(TomlFields& entry, const std::string& name, std::vector<std::string>& including, Pending& pending);
+    static void readShape(TomlFields& entry, Pending& pending);
+    /// Adds the mirror image of a bone and everything below it: the bones and the shapes they hold.
+    static void mirrorChain(const std::string& root, Pending& pending);
 
     Job& mJob;
 };

@@ -116,12 +116,30 @@ std::vector<glm::vec2> inset(const std::vector<glm::vec2>& outline, float distan
     return result;
 }
 
-Solid buildExtrude(const Shape& shape) {
-    std::vector<glm::vec2> outline = shape.outline;
-    if (signedArea(outline) < 0)
-        std::reverse(outline.begin(), outline.end());
+/// The outline with each corner cut back by up to `distance` along both its edges and bridged by a curve.
+std::vector<glm::vec2> rounded(const std::vector<glm::vec2>& outline, float distance, int steps) {
+    if (distance <= 0)
+        return outline;
+    std::vector<glm::vec2> result;
+    const size_t count = outline.size();
+    for (size_t index = 0; index < count; ++index) {
+        const glm::vec2 corner = outline[index];
+        const glm::vec2 previous = outline[(index + count - 1) % count], next = outline[(index + 1) % count];
+        // Less than half of each edge, so that neighbouring corners never overlap.
+        const float back =
+            std::min({distance, 0.45f * glm::distance(corner, previous), 0.45f * glm::distance(corner, next)});
+        const glm::vec2 from = corner + glm::normalize(previous - corner) * back;
+        const glm::vec2 to = corner + glm::normalize(next - corner) * back;
+        for (int step = 0; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            result.push_back((1 - t) * (1 - t) * from + 2 * (1 - t) * t * corner + t * t * to);
+        }
+    }
+    return result;
+}
+
+Solid buildExtrude(const Shape& shape, const std::vector<glm::vec2>& outline, float bevel) {
     const float half = shape.depth / 2;
-    const float bevel = std::clamp(shape.bevel, 0.0f, half * 0.95f);
     // Rings of the outline from back to front; a bevel adds an inset ring at each cap.
     std::vector<std::pair<std::vector<glm::vec2>, float>> rings;
     if (bevel > 0) {
@@ -162,6 +180,35 @@ Solid buildExtrude(const Shape& shape) {
     solid.faces.push_back(std::move(frontFace));
     solid.faces.push_back(std::move(backFace));
     return solid;
+}
+
+/// Whether every triangle of each face agrees with the face's direction: an inset ring that crossed itself breaks it.
+bool wellFormed(const Solid& solid) {
+    for (const SolidFace& face : solid.faces) {
+        const glm::vec3 normal = solid.normal(face);
+        for (const auto& triangle : face.triangles) {
+            const glm::vec3 a = solid.points[static_cast<size_t>(face.corners[static_cast<size_t>(triangle[0])])];
+            const glm::vec3 b = solid.points[static_cast<size_t>(face.corners[static_cast<size_t>(triangle[1])])];
+            const glm::vec3 c = solid.points[static_cast<size_t>(face.corners[static_cast<size_t>(triangle[2])])];
+            if (glm::dot(glm::cross(b - a, c - a), normal) <= 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// An outline too fine for its bevel (a sharp spike, a small step) gets a narrower bevel, down to none.
+Solid buildExtrude(const Shape& shape) {
+    std::vector<glm::vec2> outline = rounded(shape.outline, shape.round, shape.roundSteps);
+    if (signedArea(outline) < 0)
+        std::reverse(outline.begin(), outline.end());
+    float bevel = std::clamp(shape.bevel, 0.0f, shape.depth / 2 * 0.95f);
+    for (int attempt = 0; attempt < 4 && bevel > 0; ++attempt, bevel /= 2) {
+        Solid solid = buildExtrude(shape, outline, bevel);
+        if (wellFormed(solid))
+            return solid;
+    }
+    return buildExtrude(shape, outline, 0);
 }
 
 Solid buildLathe(const Shape& shape) {

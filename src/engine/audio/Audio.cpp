@@ -1,0 +1,170 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Logging.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+
+namespace vorthane {
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_FRAMES = 1024;
+
+Audio* sCurrent = nullptr;
+
+/// Amplifies a channel's samples past the mixer's own volume, which stops at 1, and clips them.
+void amplify(int, void* stream, int length, void* data) {
+    const float gain = static_cast<std::atomic<float>*>(data)->load(std::memory_order_relaxed);
+    if (gain <= 1.0f)
+        return;
+    auto* samples = static_cast<int16_t*>(stream);
+    const int count = length / static_cast<int>(sizeof(int16_t));
+    for (int i = 0; i < count; ++i) {
+        const float value = static_cast<float>(samples[i]) * gain;
+        samples[i] = static_cast<int16_t>(std::clamp(value, -32768.0f, 32767.0f));
+    }
+}
+
+} // namespace
+
+struct Audio::Chunk {
+    Mix_Chunk* data = nullptr;
+    ~Chunk() {
+        if (data)
+            Mix_FreeChunk(data);
+    }
+};
+
+Audio::Audio() {
+    sCurrent = this;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logWarning("no sound: {}", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
+        logWarning("no sound: {}", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(VOICES);
+    for (int channel = 0; channel < VOICES; ++channel)
+        Mix_RegisterEffect(channel, amplify, nullptr, &mChannels[static_cast<size_t>(channel)].gain);
+    mOpen = true;
+}
+
+Audio::~Audio() {
+    if (mOpen) {
+        Mix_HaltChannel(-1);
+        Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
+        for (int channel = 0; channel < VOICES; ++channel)
+            Mix_UnregisterAllEffects(channel);
+        mChunks.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+Audio* Audio::current() {
+    return sCurrent;
+}
+
+Audio::Chunk* Audio::chunk(std::string_view clip) {
+    if (const auto it = mChunks.find(clip); it != mChunks.end())
+        return it->second.get();
+    auto loaded = std::make_unique<Chunk>();
+    if (const auto file = Resources::file(clip, {".wav", ".ogg"})) {
+        loaded->data = Mix_LoadWAV(file->c_str());
+        if (!loaded->data)
+            logWarning("cannot read sound {}: {}", clip, Mix_GetError());
+    } else
+        logWarning("missing sound {}", clip);
+    // A missing clip is remembered too, so that it is reported once.
+    return mChunks.emplace(std::string(clip), std::move(loaded)).first->second.get();
+}
+
+bool Audio::preload(std::string_view clip) {
+    return mOpen && chunk(clip)->data != nullptr;
+}
+
+Voice Audio::play(std::string_view clip, float volume, bool loop) {
+    if (!mOpen)
+        return NO_VOICE;
+    Chunk* found = chunk(clip);
+    if (!found->data)
+        return NO_VOICE;
+    // The volume is set on a free channel before its sound starts, so that the first samples already have it.
+    int channel = 0;
+    while (channel < VOICES && Mix_Playing(channel))
+        ++channel;
+    if (channel == VOICES)
+        return NO_VOICE;
+    Channel& slot = mChannels[static_cast<size_t>(channel)];
+    slot.volume = std::max(volume, 0.0f);
+    applyVolume(channel);
+    if (Mix_PlayChannel(channel, found->data, loop ? -1 : 0) != channel)
+        return NO_VOICE;
+    const Voice voice = ++slot.generation * VOICES + channel;
+    return voice;
+}
+
+int Audio::channelOf(Voice voice) const {
+    if (!mOpen || voice < 0)
+        return -1;
+    const int channel = static_cast<int>(voice % VOICES);
+    if (mChannels[static_cast<size_t>(channel)].generation != voice / VOICES || !Mix_Playing(channel))
+        return -1;
+    return channel;
+}
+
+void Audio::stop(Voice voice) {
+    if (const int channel = channelOf(voice); channel >= 0)
+        Mix_HaltChannel(channel);
+}
+
+bool Audio::playing(Voice voice) const {
+    return channelOf(voice) >= 0;
+}
+
+void Audio::setVolume(Voice voice, float volume) {
+    if (const int channel = channelOf(voice); channel >= 0) {
+        mChannels[static_cast<size_t>(channel)].volume = std::max(volume, 0.0f);
+        applyVolume(channel);
+    }
+}
+
+void Audio::setMasterVolume(float volume) {
+    mMaster = std::max(volume, 0.0f);
+    if (mOpen)
+        for (int channel = 0; channel < VOICES; ++channel)
+            applyVolume(channel);
+}
+
+void Audio::applyVolume(int channel) {
+    Channel& slot = mChannels[static_cast<size_t>(channel)];
+    const float volume = slot.volume * mMaster;
+    Mix_Volume(channel, static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    slot.gain.store(std::max(volume, 1.0f), std::memory_order_relaxed);
+}
+
+void Audio::input() {
+    const bool paused = Engine::instance().paused();
+    if (!mOpen || paused == mPaused)
+        return;
+    mPaused = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+} // namespace vorthane

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "engine/controls/Label.h"
+#include "engine/core/Environment.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Registry.h"
+
+namespace vorthane::drive {
+namespace {
+
+/// Counts the presses of its button.
+class Counter : public Component {
+public:
+    int presses = 0;
+    void count() { ++presses; }
+};
+
+/// Destroys its window from inside the window's own button handler.
+class Closer : public Component {
+public:
+    void close() { destroy(object()); }
+};
+
+/// Shows a roll of the game's generator every frame, so that a run shows whether chance repeats.
+class DiceRoller : public Component {
+public:
+    void onFrame() override {
+        if (Label* label = object().getComponent<Label>())
+            label->setPlainText(std::to_string(environment().random.range(0, 1'000'000)));
+    }
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Registry::component<Counter>("Counter");
+        Registry::handler<Counter>("count", &Counter::count);
+        Registry::component<Closer>("Closer");
+        Registry::handler<Closer>("close", &Closer::close);
+        Registry::component<DiceRoller>("DiceRoller");
+    }
+    void SetUp() override {
+        Resources::setRoot(FIXTURES);
+        mData = std::filesystem::temp_directory_path() / fmt::format("vorthane-drive-{}", ::getpid());
+    }
+    void TearDown() override { std::filesystem::remove_all(mData); }
+
+    std::unique_ptr<Driver> start(uint64_t seed = 1) {
+        DriverOptions options;
+        options.game.dataDir = mData;
+        options.seed = seed;
+        options.clock = parseClock("2026-03-02T09:00:00");
+        return std::make_unique<Driver>(std::move(options));
+    }
+    static nlohmann::json ask(Driver& driver, std::string_view line) {
+        const std::optional<std::string> answer = driver.execute(line);
+        EXPECT_TRUE(answer) << line;
+        return answer ? nlohmann::json::parse(*answer) : nlohmann::json();
+    }
+
+    std::filesystem::path mData;
+};
+
+TEST_F(DriverTest, TapsGoThroughTheHitTestAndAWindowClosesItself) {
+    auto driver = start();
+    EXPECT_EQ(ask(*driver, "wait Canvas/Window")["ok"], true);
+    const nlohmann::json covered = ask(*driver, "tap CoveredButton");
+    EXPECT_EQ(covered["ok"], false);
+    EXPECT_NE(covered["error"].get<std::string>().find("covered"), std::string::npos) << covered.dump();
+
+    const nlohmann::json buttons = ask(*driver, "buttons");
+    ASSERT_EQ(buttons["buttons"].size(), 2u) << buttons.dump();
+    EXPECT_EQ(buttons["buttons"][0]["path"], "Canvas/Menu/PlayButton");
+    EXPECT_EQ(buttons["buttons"][1]["path"], "Canvas/Window/CloseButton");
+
+    EXPECT_EQ(ask(*driver, "tap PlayButton")["ok"], true);
+    EXPECT_EQ(findObject("PlayButton")->getComponent<Counter>()->presses, 1);
+
+    const int before = ask(*driver, "state")["objects"];
+    EXPECT_EQ(ask(*driver, "tap Window/CloseButton")["ok"], true);
+    EXPECT_EQ(ask(*driver, "gone Window 1")["ok"], true);
+    EXPECT_EQ(ask(*driver, "state")["objects"], before - 2);
+    EXPECT_EQ(ask(*driver, "tap CoveredButton")["ok"], true);
+    EXPECT_EQ(ask(*driver, "expect errors == 0")["ok"], true);
+}
+
+TEST_F(DriverTest, CommandsAnswerOneLineEach) {
+    auto driver = start();
+    EXPECT_FALSE(driver->execute("   # a comment"));
+    EXPECT_EQ(ask(*driver, "run 0.5")["frames"], 30);
+    EXPECT_EQ(ask(*driver, "expect scene == Menu")["ok"], true);
+    const nlohmann::json failed = ask(*driver, "expect objects > 1000");
+    EXPECT_EQ(failed["ok"], false);
+    EXPECT_NE(failed["error"].get<std::string>().find("not > 1000"), std::string::npos);
+    EXPECT_EQ(ask(*driver, "wait Nowhere 0.2")["ok"], false);
+    EXPECT_EQ(ask(*driver, "fly away")["error"], "unknown command 'fly'");
+    EXPECT_EQ(ask(*driver, "run lots")["ok"], false);
+
+    const auto texts = ask(*driver, "texts")["texts"];
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0]["path"], "Canvas/Menu/Title");
+    EXPECT_EQ(texts[0]["text"], "ЗОМБИ 좀비 ज़ॉम्बी");
+
+    const int64_t now = ask(*driver, "clock 0")["clock"];
+    EXPECT_EQ(ask(*driver, "clock -3600")["clock"], now - 3'600'000);
+
+    const std::filesystem::path picture = mData / "menu.png";
+    const nlohmann::json shot = ask(*driver, "shot " + picture.string());
+    EXPECT_EQ(shot["ok"], true) << shot.dump();
+    EXPECT_EQ(shot["width"], 1280);
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    const nlohmann::json draw = ask(*driver, "draw 3");
+    EXPECT_GT(draw["median_ms"].get<double>(), 0);
+    EXPECT_TRUE(draw["draw_calls"].is_number());
+
+    EXPECT_EQ(ask(*driver, "focus off")["ok"], true);
+    const int frames = ask(*driver, "run 1")["frames"];
+    EXPECT_EQ(frames, 60);
+    EXPECT_EQ(ask(*driver, "quit")["ok"], true);
+    EXPECT_TRUE(driver->finished());
+    EXPECT_EQ(ask(*driver, "state")["ok"], false);
+}
+
+TEST_F(DriverTest, TheSameSeedGivesTheSameRun) {
+    std::string shown[3];
+    for (uint64_t run = 0; run < 3; ++run) {
+        auto driver = start(run < 2 ? 7 : 8);
+        ask(*driver, "run 1");
+        const nlohmann::json texts = ask(*driver, "texts");
+        SCOPED_TRACE(texts.dump());
+        for (const auto& text : texts["texts"])
+            if (text["path"] == "Canvas/Menu/Dice")
+                shown[run] = text["text"];
+    }
+    EXPECT_FALSE(shown[0].empty());
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_NE(shown[0], shown[2]);
+}
+
+} // namespace
+} // namespace vorthane::drive

@@ -1,0 +1,57 @@
+#include "RenderFixture.h"
+#include "engine/controls/Canvas.h"
+#include "engine/controls/RectTransform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Models.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Objects.h"
+
+namespace vorthane::test {
+namespace {
+
+class CanvasModelTest : public RenderTest {
+protected:
+    void TearDown() override {
+        Engine::instance().shutdown();
+        RenderTest::TearDown();
+    }
+};
+
+TEST_F(CanvasModelTest, aModelUnderACanvasIsDrawnFlatInCanvasUnitsWhateverItsDepth) {
+    Screen::setSize(SIZE);
+    Object& root = createObject("Canvas");
+    root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
+    Object& board = createObject("Board", &root.transform());
+    board.addComponent<RectTransform>();
+    Object& model = createObject("Model", &board.transform());
+    model.setLayer(Layers::byName("UI"));
+    model.transform().setLocalPosition({30, 0, 2500});
+    model.transform().setLocalScale(glm::vec3(40));
+    model.transform().setLocalEuler({0, 45, 0});
+    auto& renderer3d = model.addComponent<MeshRenderer>();
+    renderer3d.setMesh(Models::mesh("Builtin/Cube").mesh);
+    renderer3d.setSharedMaterial(std::make_shared<Material>("Custom/Diffuse"));
+    renderer3d.material().setColor("_AddColor", {0.5f, 0.5f, 0.5f, 0});
+
+    // The world's camera leaves the interface's layer to the canvas.
+    Object& eye = createObject("Eye");
+    eye.transform().setPosition({0, 0, -2000});
+    Camera& camera = eye.addComponent<Camera>();
+    camera.clear = ClearMode::Colour;
+    camera.cullingMask = ~(1u << Layers::byName("UI"));
+
+    renderer->drawFrame();
+    const Image shot = renderer->readPixels();
+    // Turned 45 degrees, the cube's corner faces the view: 40 * sqrt(2) wide, around canvas x = 30.
+    EXPECT_GT(shot.pixelFromBottom(SIZE.x / 2 + 30, SIZE.y / 2).r, 100);
+    EXPECT_GT(shot.pixelFromBottom(SIZE.x / 2 + 30 + 26, SIZE.y / 2).r, 100);
+    EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 2 + 30 + 32, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255));
+    EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 2 - 30, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255));
+}
+
+} // namespace
+} // namespace vorthane::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Game.h"
+
+namespace vorthane::drive {
+
+struct DriverOptions {
+    GameOptions game;
+    std::optional<uint64_t> seed;
+    /// The wall clock at the start, as local time; the present moment when not given.
+    std::optional<std::chrono::microseconds> clock;
+    std::string locale;
+    /// Frames take 1/60 s of real time too.
+    bool realTime = false;
+};
+
+/// The whole game with its clock, fingers and screen in the hands of a script: one command a line, each answered
+/// with one line of JSON.
+class Driver {
+public:
+    /// Starts the game (offscreen, with a scripted clock); throws RenderError without OpenGL ES.
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    /// The answer to one line, or nothing for a blank line or a comment.
+    std::optional<std::string> execute(std::string_view line);
+    /// Set once `quit` has run.
+    bool finished() const { return mFinished; }
+
+private:
+    struct Commands;
+
+    void frame(bool draw = false);
+
+    DriverOptions mOptions;
+    std::unique_ptr<Game> mGame;
+    std::chrono::steady_clock::time_point mNextFrame;
+    bool mFinished = false;
+};
+
+/// "2026-03-02T09:00:00" as microseconds since 1970-01-01 00:00 of the same clock.
+std::optional<std::chrono::microseconds> parseClock(std::string_view text);
+
+} // namespace vorthane::drive
