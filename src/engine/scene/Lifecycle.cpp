@@ -41,6 +41,7 @@ struct Books {
     uint64_t nextOrder = 0;
     int liveObjects = 0;
     bool anyDestroyed = false;
+    bool anyUnused = false;
 };
 
 Books& state() {
@@ -337,10 +338,13 @@ void Lifecycle::runLateFrames() {
 
 void Lifecycle::freeDestroyed() {
     Books& registry = state();
-    // Handlers that stop calling for a frame hook are dropped from its list here too.
-    Impl::purge(registry.steps, Component::StepCall);
-    Impl::purge(registry.frames, Component::FrameCall);
-    Impl::purge(registry.lates, Component::LateCall);
+    // Components that do not override a frame hook leave its list here too.
+    if (registry.anyUnused) {
+        Impl::purge(registry.steps, Component::StepCall);
+        Impl::purge(registry.frames, Component::FrameCall);
+        Impl::purge(registry.lates, Component::LateCall);
+        registry.anyUnused = false;
+    }
     if (!registry.anyDestroyed)
         return;
 
@@ -411,6 +415,10 @@ void Lifecycle::broadcast(Event event) {
             }
         });
     }
+}
+
+void Lifecycle::hookUnused() {
+    state().anyUnused = true;
 }
 
 int Lifecycle::liveObjectCount() {
