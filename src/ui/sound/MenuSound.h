@@ -32,8 +32,8 @@ public:
     /// Plays a clip once; nothing for an id outside the clip list.
     void Play(int sound);
     void Play(int sound, float volume);
+    /// Starts or stops the loop on the child "MENU_BGM".
     void PlayBGM(bool play);
-    bool musicPlaying() const { return mMusicPlaying; }
 
     // The game data's view: its effect sounds and music, played only while the options allow them.
     void playMusic() override;
@@ -46,11 +46,8 @@ public:
 
 private:
     static inline Handle<MenuSound> sSM;
-    /// Baked sounds by sound id ("Sounds/Lobby/select").
+    /// Baked sounds by sound id, played on the audio source of this object.
     std::vector<std::string> mAudioClip;
-    /// The loop that plays on "MENU_BGM".
-    std::string mMusic;
-    bool mMusicPlaying = false;
 };
 
 } // namespace vorthane
