@@ -2,6 +2,7 @@
 
 #include "data/GlobalData.h"
 #include "data/records/OptionSaveData.h"
+#include "data/seams/DataSeams.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Objects.h"
@@ -16,11 +17,17 @@ void MenuSound::onCreate() {
     }
     sSM = this;
     SceneManager::instance().keepAcrossLoads(object());
+    // The game data plays the lobby's sounds through the one player that lives.
+    dataSeams().sounds = this;
 }
 
 void MenuSound::onDestroy() {
-    if (sSM.getDestroyed() == this)
-        sSM.reset();
+    if (sSM.getDestroyed() != this)
+        return;
+    sSM.reset();
+    static LobbySounds silent;
+    if (dataSeams().sounds == this)
+        dataSeams().sounds = &silent;
 }
 
 void MenuSound::Play(int sound) {

@@ -49,6 +49,16 @@ void shoot(const std::filesystem::path& file) {
     gRenderer->present();
     if (!picture.savePng(file))
         std::fprintf(stderr, "could not write %s\n", file.c_str());
+    // On large screens a piece at full size as well, around the middle, to judge sharpness by.
+    if (gSize.x > 1600) {
+        Image detail(1280, 720);
+        int x0 = (gSize.x - 1280) / 2, y0 = (gSize.y - 720) / 2;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                detail.setPixel(x, y, picture.pixel(x0 + x, y0 + y));
+        std::filesystem::path name = file;
+        detail.savePng(name.replace_extension().string() + "-detail.png");
+    }
 }
 
 Object& canvas(glm::vec2 reference) {
@@ -157,7 +167,9 @@ int main(int argc, char** argv) {
         frames(30);
         shoot(out / (std::string(name) + "-" + suffix + ".png"));
     };
-    const glm::vec2 lobby{1280, 800};
+    // The lobby widens its canvas on screens squarer than 16:10, as the lobby controller does at start-up.
+    float aspect = float(gSize.y) / float(gSize.x);
+    const glm::vec2 lobby = aspect >= 0.625f ? glm::vec2(1280, 1280 * aspect) : glm::vec2(1280, 800);
     scene(
         "kit",
         [](Object& root) {
