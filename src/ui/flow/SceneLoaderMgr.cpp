@@ -10,17 +10,11 @@
 namespace vorthane {
 
 void SceneLoaderMgr::onCreate() {
-    if (Instance && Instance.get() != this) {
-        destroy(object());
-        return;
-    }
-    Instance = this;
-    SceneManager::instance().keepAcrossLoads(object());
+    SoleInstance<SceneLoaderMgr>::claim(*this, true);
 }
 
 void SceneLoaderMgr::onDestroy() {
-    if (Instance.getDestroyed() == this)
-        Instance.reset();
+    SoleInstance<SceneLoaderMgr>::release(*this);
 }
 
 float SceneLoaderMgr::barFill(float progress) {

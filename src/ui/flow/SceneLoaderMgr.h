@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "ui/common/SoleInstance.h"
 
 namespace vorthane {
 
@@ -15,7 +16,7 @@ class ImageView;
 /// the whole process.
 class SceneLoaderMgr : public Component {
 public:
-    static SceneLoaderMgr* getInstance() { return Instance.get(); }
+    static SceneLoaderMgr* getInstance() { return SoleInstance<SceneLoaderMgr>::get(); }
     void LoadScene(const std::string& sceneName);
 
     void onCreate() override;
@@ -28,7 +29,6 @@ public:
 private:
     Routine load(std::string sceneName);
 
-    static inline Handle<SceneLoaderMgr> Instance;
     Handle<ImageView> LoadingBar;
     /// What shows the bar; it lives with the loader, so it is shown only while a load runs.
     Handle<Object> BarGroup;

@@ -11,20 +11,14 @@
 namespace vorthane {
 
 void MenuSound::onCreate() {
-    if (sSM && sSM.get() != this) {
-        destroy(object());
+    if (!SoleInstance<MenuSound>::claim(*this, true))
         return;
-    }
-    sSM = this;
-    SceneManager::instance().keepAcrossLoads(object());
     // The game data plays the lobby's sounds through the one player that lives.
     dataSeams().sounds = this;
 }
 
 void MenuSound::onDestroy() {
-    if (sSM.getDestroyed() != this)
-        return;
-    sSM.reset();
+    SoleInstance<MenuSound>::release(*this);
     static LobbySounds silent;
     if (dataSeams().sounds == this)
         dataSeams().sounds = &silent;

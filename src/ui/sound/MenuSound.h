@@ -6,6 +6,7 @@
 #include "data/seams/LobbySounds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "ui/common/SoleInstance.h"
 
 namespace vorthane {
 
@@ -27,7 +28,7 @@ public:
         LAST = 10
     };
 
-    static MenuSound* GetInstance() { return sSM.get(); }
+    static MenuSound* GetInstance() { return SoleInstance<MenuSound>::get(); }
 
     /// Plays a clip once; nothing for an id outside the clip list.
     void Play(int sound);
@@ -45,7 +46,6 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    static inline Handle<MenuSound> sSM;
     /// Baked sounds by sound id, played on the audio source of this object.
     std::vector<std::string> mAudioClip;
 };
