@@ -37,6 +37,8 @@ struct Options {
     std::vector<std::string> states;
     std::string scene;
     int columns = 6;
+    int wrap = 0;
+    float centreHeight = 1.4f;
     int width = 1600;
     int height = 900;
     float spacing = 2.4f;
@@ -109,12 +111,16 @@ int run(const Options& options) {
         stageLighting();
     }
 
-    const int rows = std::max<int>(1, static_cast<int>(options.states.size()));
-    const int columns = options.states.empty() ? static_cast<int>(options.models.size()) : options.columns;
+    // Without states the models stand in a row, or in rows of `wrap`.
+    const int count = static_cast<int>(options.models.size());
+    const int perRow = options.wrap > 0 ? std::min(options.wrap, count) : count;
+    const int rows =
+        options.states.empty() ? (count + perRow - 1) / std::max(perRow, 1) : static_cast<int>(options.states.size());
+    const int columns = options.states.empty() ? perRow : options.columns;
     const float width = options.spacing * static_cast<float>(std::max(columns - 1, 0));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const size_t modelIndex = options.states.empty() ? static_cast<size_t>(column) : 0;
+            const size_t modelIndex = options.states.empty() ? static_cast<size_t>(row * perRow + column) : 0;
             if (modelIndex >= options.models.size())
                 continue;
             Object* model = tryInstantiateModel(options.models[modelIndex]);
@@ -149,7 +155,7 @@ int run(const Options& options) {
     camera.background = colour(0.2f, 0.22f, 0.27f);
     const float sheetHeight = options.rowHeight * static_cast<float>(rows);
     const float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
-    glm::vec3 centre{0, 1.4f - options.rowHeight * static_cast<float>(rows - 1) / 2, 0};
+    glm::vec3 centre{0, options.centreHeight - options.rowHeight * static_cast<float>(rows - 1) / 2, 0};
     if (options.eye.size() == 3) {
         camera.fieldOfView = options.fieldOfView > 0 ? options.fieldOfView : 60;
         eye.transform().setPosition({options.eye[0], options.eye[1], options.eye[2]});
@@ -191,6 +197,8 @@ int main(int argc, char** argv) {
     app.add_option("-s,--state", options.states, "one row for each state");
     app.add_option("--scene", options.scene, "a scene to load instead of the plain lighting");
     app.add_option("--columns", options.columns, "moments of each state");
+    app.add_option("--wrap", options.wrap, "models a row, without states");
+    app.add_option("--centre-height", options.centreHeight, "height the camera looks at on the first row");
     app.add_option("--width", options.width);
     app.add_option("--height", options.height);
     app.add_option("--spacing", options.spacing, "units between columns");
