@@ -87,14 +87,15 @@ TEST_F(FlowTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
     Object& bar = box("Bar", window, {0, 0}, {100, 100});
     auto& image = bar.addComponent<ImageView>();
     auto& wait = window.addComponent<WaitWindowMgr>();
+    Handle<Object> open = window.handle();
     int full = 0;
     wait.SetClose([&](int type) { full += type == WaitWindowMgr::FULL_TIME; });
     frame(60 * 15);
     EXPECT_NEAR(wait.barTime(), 15, 0.05f);
-    (void)image;
+    EXPECT_NEAR(image.fillAmount(), 0.5f, 0.01f) << "the bar is at half after 15 s";
     frame(60 * 15 + 2);
     EXPECT_EQ(full, 1);
-    EXPECT_TRUE(window.destroyed());
+    EXPECT_FALSE(open);
 }
 
 TEST_F(FlowTest, TheSafeAreaKeepsWithinItsLimits) {
