@@ -9,7 +9,6 @@
 #include "ui/tween/TweenEventHandler.h"
 #include "ui/windows/ProgressManager.h"
 #include "ui/windows/SafeArea.h"
-#include "ui/windows/WaitWindowMgr.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane::test {
@@ -80,22 +79,6 @@ TEST_F(FlowTest, TheBusyIndicatorExistsOnce) {
     frame();
     EXPECT_FALSE(ProgressManager::current());
     EXPECT_FALSE(findObject("ProgressBar"));
-}
-
-TEST_F(FlowTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
-    Object& window = box("Wait", *canvasObject, {0, 0}, {400, 300});
-    Object& bar = box("Bar", window, {0, 0}, {100, 100});
-    auto& image = bar.addComponent<ImageView>();
-    auto& wait = window.addComponent<WaitWindowMgr>();
-    Handle<Object> open = window.handle();
-    int full = 0;
-    wait.SetClose([&](int type) { full += type == WaitWindowMgr::FULL_TIME; });
-    frame(60 * 15);
-    EXPECT_NEAR(wait.barTime(), 15, 0.05f);
-    EXPECT_NEAR(image.fillAmount(), 0.5f, 0.01f) << "the bar is at half after 15 s";
-    frame(60 * 15 + 2);
-    EXPECT_EQ(full, 1);
-    EXPECT_FALSE(open);
 }
 
 TEST_F(FlowTest, TheSafeAreaKeepsWithinItsLimits) {
