@@ -149,7 +149,10 @@ struct Lifecycle::Impl {
             tearDownTree(object.transform().mChildren[i]->object());
     }
 
+    /// The live objects of a tree; a subtree destroyed earlier was counted then.
     static int countTree(const Object& object) {
+        if (object.destroyed())
+            return 0;
         int count = 1;
         for (Transform* child : object.transform().children())
             count += countTree(child->object());
