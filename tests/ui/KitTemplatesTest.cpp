@@ -12,6 +12,7 @@
 #include "engine/scene/LoadError.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/toast/InterfaceLobbyHooks.h"
 #include "ui/topbar/TopMenuMgr.h"
 #include "ui/windows/WaitWindowMgr.h"
 
@@ -91,7 +92,7 @@ TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
     frame();
     EXPECT_EQ(text(top, "CoinBar/Count"), "1,234,567");
     GlobalData::plusCoinCount(1000);
-    menu->stepupCoinCount();
+    InterfaceLobbyHooks().refreshTopBar();
     frame();
     EXPECT_EQ(text(top, "CoinBar/Count"), "1,235,067") << "half the gap in the first frame";
     frame(15);
