@@ -7,6 +7,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "ui/RegisterUi.h"
 #include "ui/text/MenuStringLines.h"
+#include "ui/toast/InterfaceLobbyHooks.h"
 
 namespace vorthane {
 
@@ -18,6 +19,9 @@ void prepareGameContent() {
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
+        // Completed missions show a toast, and changes to the record move the top bar's counters.
+        static InterfaceLobbyHooks lobby;
+        dataSeams().lobby = &lobby;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

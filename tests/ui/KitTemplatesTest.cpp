@@ -6,12 +6,15 @@
 #include "data/records/MailSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "engine/controls/ControlQuery.h"
+#include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/SpriteSheets.h"
 #include "engine/scene/LoadError.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/toast/InterfaceLobbyHooks.h"
 #include "ui/topbar/TopMenuMgr.h"
+#include "ui/windows/WaitWindowMgr.h"
 
 namespace vorthane::test {
 namespace {
@@ -89,7 +92,7 @@ TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
     frame();
     EXPECT_EQ(text(top, "CoinBar/Count"), "1,234,567");
     GlobalData::plusCoinCount(1000);
-    menu->stepupCoinCount();
+    InterfaceLobbyHooks().refreshTopBar();
     frame();
     EXPECT_EQ(text(top, "CoinBar/Count"), "1,235,067") << "half the gap in the first frame";
     frame(15);
@@ -130,6 +133,22 @@ TEST_F(KitTemplatesTest, ACardShowsItsPassiveMarkAndAnEmptyPlaceChangesNothing) 
     widget->UpdateContent(0, 4, 9);
     EXPECT_EQ(text(card, "Level"), "5");
     EXPECT_FLOAT_EQ(CardMgr::fitScale(167), 1);
+}
+
+TEST_F(KitTemplatesTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
+    Object& window = instantiate("Templates/Window/WaitWindow", &canvasObject->transform());
+    Handle<Object> open = window.handle();
+    auto* bar = find(window, "Panel/Ring").getComponent<ImageView>();
+    auto* wait = window.getComponent<WaitWindowMgr>();
+    int full = 0, cancelled = 0;
+    wait->SetClose([&](int type) { (type == WaitWindowMgr::FULL_TIME ? full : cancelled) += 1; });
+    frame(60 * 15);
+    EXPECT_NEAR(wait->barTime(), 15, 0.05f);
+    EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.01f) << "the bar is at half after 15 s";
+    frame(60 * 15 + 2);
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(open);
 }
 
 TEST_F(KitTemplatesTest, TheLoadingSceneStandsWithItsBarHidden) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/controls/Canvas.h"
-#include "engine/controls/CanvasPainting.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceSystem.h"
 #include "engine/controls/Label.h"
@@ -44,7 +43,6 @@ void frames(int count) {
 
 void shoot(const std::filesystem::path& file) {
     gRenderer->drawFrame();
-    paintCanvases(gRenderer->painter(), {0, 0, gSize.x, gSize.y});
     Image picture = gRenderer->readPixels();
     gRenderer->present();
     if (!picture.savePng(file))
