@@ -181,6 +181,22 @@ TEST(RendererWithoutDisplay, saysSoInOneLine) {
     EXPECT_EQ(Renderer::current(), nullptr);
 }
 
+TEST(RendererWithoutDisplay, saysSoWhenThereIsNoGlEs3) {
+    // Mesa, told to offer no more than GL ES 2.0, refuses the context the renderer asks for.
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    WindowSettings settings;
+    settings.offscreen = true;
+    try {
+        Renderer renderer(settings, [](std::string_view) { return std::optional<std::string>(); });
+        FAIL() << "a GL ES 3.0 context opened on a GL ES 2.0 driver";
+    } catch (const RenderError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("OpenGL ES 3.0 is not available"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(Renderer::current(), nullptr);
+}
+
 } // namespace
 } // namespace vorthane::test
 
