@@ -1,9 +1,12 @@
 #include "app/GameContent.h"
 
+#include "data/seams/DataSeams.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "ui/RegisterUi.h"
+#include "ui/text/MenuStringLines.h"
 
 namespace vorthane {
 
@@ -11,6 +14,10 @@ void prepareGameContent() {
     static bool registered = false;
     if (!registered) {
         registerEngineComponents();
+        registerUiComponents();
+        // The game data's messages come from the lobby's text files.
+        static MenuStringLines texts;
+        dataSeams().texts = &texts;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "engine/controls/Label.h"
 #include "engine/core/Environment.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Registry.h"
@@ -109,7 +110,9 @@ TEST_F(DriverTest, CommandsAnswerOneLineEach) {
     EXPECT_EQ(ask(*driver, "clock -3600")["clock"], now - 3'600'000);
 
     const std::filesystem::path picture = mData / "menu.png";
+    const int64_t frame = Time::get().frameCount;
     const nlohmann::json shot = ask(*driver, "shot " + picture.string());
+    EXPECT_EQ(Time::get().frameCount, frame);
     EXPECT_EQ(shot["ok"], true) << shot.dump();
     EXPECT_EQ(shot["width"], 1280);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/controls/ControlQuery.h"
@@ -285,9 +284,10 @@ struct Driver::Commands {
 
     static void shot(Driver& driver, const Words& words, Json& answer) {
         expectCount(words, 1, 1, "shot FILE.png");
+        // The frame as it stands: drawing it again does not move the game on.
         RenderSystem& render = driver.mGame->renderSystem();
         render.requestCapture();
-        driver.frame(true);
+        render.draw();
         const std::optional<Image> picture = render.takeCapture();
         if (!picture || !picture->savePng(words[0]))
             throw Failure{fmt::format("cannot write {}", words[0])};
@@ -307,7 +307,7 @@ struct Driver::Commands {
             const auto start = std::chrono::steady_clock::now();
             driver.frame(true);
             // Each frame is timed to its finish, not to when the commands were handed over.
-            glFinish();
+            driver.mGame->renderSystem().renderer().finish();
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             last = driver.mGame->renderSystem().renderer().stats();

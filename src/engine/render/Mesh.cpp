@@ -14,8 +14,6 @@ struct PackedVertex {
     glm::vec3 normal;
     glm::u8vec4 colour;
     glm::vec2 uv;
-    glm::u8vec4 joints;
-    glm::u8vec4 weights;
 };
 
 glm::u8vec4 unorm(glm::vec4 v) {
@@ -26,7 +24,7 @@ glm::u8vec4 unorm(glm::vec4 v) {
 Mesh::Mesh(std::string name) : mName(std::move(name)) {}
 
 Mesh::~Mesh() {
-    if (!gl::contextAlive())
+    if (!gl::contextAlive() || mGeneration != gl::contextGeneration())
         return;
     if (mVertexArray)
         glDeleteVertexArrays(1, &mVertexArray);
@@ -63,9 +61,8 @@ void Mesh::upload() {
         v.normal = i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);
         v.colour = i < colors.size() ? unorm(colors[i]) : glm::u8vec4(255);
         v.uv = i < uvs.size() ? uvs[i] : glm::vec2(0);
-        v.joints = i < joints.size() ? glm::u8vec4(glm::min(joints[i], glm::u16vec4(255))) : glm::u8vec4(0);
-        v.weights = i < weights.size() ? unorm(weights[i]) : glm::u8vec4(255, 0, 0, 0);
     }
+    mGeneration = gl::contextGeneration();
     if (!mVertexArray) {
         glGenVertexArrays(1, &mVertexArray);
         glGenBuffers(1, &mVertexBuffer);
@@ -88,12 +85,15 @@ void Mesh::upload() {
     attribute(VertexAttribute::Normal, 3, GL_FLOAT, false, offsetof(PackedVertex, normal));
     attribute(VertexAttribute::Colour, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, colour));
     attribute(VertexAttribute::Uv, 2, GL_FLOAT, false, offsetof(PackedVertex, uv));
-    attribute(VertexAttribute::Joints, 4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, joints));
-    attribute(VertexAttribute::Weights, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, weights));
     mDirty = false;
 }
 
 void Mesh::bind() {
+    if (mVertexArray && mGeneration != gl::contextGeneration()) {
+        // Uploaded into a context that has gone.
+        mVertexArray = mVertexBuffer = mIndexBuffer = 0;
+        mDirty = true;
+    }
     if (mDirty)
         upload();
     else

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,26 +18,14 @@ namespace vorthane {
 
 namespace {
 Renderer* sCurrent = nullptr;
-constexpr int MAX_BONES = 48;
 constexpr size_t MAX_INSTANCES = 256;
 
-// A plain copy of a texture over the target.
-constexpr const char* BLIT_SOURCE = R"(
-#ifdef VERTEX
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+// Keeps Mesa's driver loaded once a window has closed. Unloaded, its lifelong allocations would turn into leaks of an
+// unknown module for the leak checker, and a second window in the same process would load it afresh.
+void keepGlDriverLoaded() {
+    for (const char* library : {"libEGL_mesa.so.0", "swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(library, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
 }
-#endif
-#ifdef FRAGMENT
-in vec2 vUv;
-uniform sampler2D _MainTex;
-out vec4 outColour;
-void main() { outColour = texture(_MainTex, vUv); }
-#endif
-)";
 
 bool headlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -49,7 +38,6 @@ struct Renderer::Impl {
     GLuint frameBuffer = 0;
     GLuint instanceBuffer = 0;
     GLuint emptyVertexArray = 0;
-    std::unique_ptr<Shader> blit;
     std::vector<glm::mat4> instances;
 
     // What GL has bound now, so that a draw changes only what differs.
@@ -113,6 +101,7 @@ struct Renderer::Impl {
 Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mImpl(std::make_unique<Impl>()) {
     if (sCurrent)
         throw RenderError("a window is already open");
+    keepGlDriverLoaded();
     if (settings.offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -156,8 +145,6 @@ Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mI
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     mShaders = std::make_unique<ShaderLibrary>(std::move(readShader));
-    auto noInclude = [](std::string_view) { return std::optional<std::string>(); };
-    mImpl->blit = std::make_unique<Shader>("Blit", BLIT_SOURCE, noInclude);
     glGenBuffers(1, &mImpl->frameBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, mImpl->frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
@@ -172,7 +159,6 @@ Renderer::~Renderer() {
     installCanvasModels(false);
     mPainter.reset();
     mShaders.reset();
-    mImpl->blit.reset();
     glDeleteBuffers(1, &mImpl->frameBuffer);
     glDeleteBuffers(1, &mImpl->instanceBuffer);
     glDeleteVertexArrays(1, &mImpl->emptyVertexArray);
@@ -229,6 +215,10 @@ void Renderer::present() {
     SDL_GL_SwapWindow(mImpl->window);
 }
 
+void Renderer::finish() {
+    glFinish();
+}
+
 Image Renderer::readPixels() {
     const glm::ivec2 size = pixelSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -260,9 +250,9 @@ void Renderer::uploadFrame(const FrameUniforms& frame) {
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &frame);
 }
 
-bool Renderer::bindMaterial(Material& material, bool skinned) {
+bool Renderer::bindMaterial(Material& material) {
     Shader* shader = material.shader();
-    ShaderProgram* program = shader ? shader->program({skinned, mPointLights}) : nullptr;
+    ShaderProgram* program = shader ? shader->program({mPointLights}) : nullptr;
     if (!program)
         return false;
     mImpl->use(program->glName());
@@ -337,7 +327,7 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
     for (DrawItem& item : items) {
-        const glm::vec3 centre = item.bones.empty() ? glm::vec3(item.model[3]) : glm::vec3(item.bones[0][3]);
+        const glm::vec3 centre(item.model[3]);
         item.distance = view.perspective ? glm::distance(centre, view.position) : (view.view * glm::vec4(centre, 1)).z;
     }
     struct Keyed {
@@ -384,26 +374,22 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     Material* boundMaterial = nullptr;
     uint64_t boundVersion = 0;
-    bool boundSkinned = false;
     bool boundOk = false;
     for (size_t i = 0; i < order.size();) {
         DrawItem& item = *order[i].item;
         if (!skyDrawn && order[i].queue >= RenderQueue::AlphaTest + 50)
             drawSky(), boundMaterial = nullptr;
-        const bool skinned = !item.bones.empty();
-        if (item.material != boundMaterial || item.material->version() != boundVersion || skinned != boundSkinned) {
-            boundOk = bindMaterial(*item.material, skinned);
+        if (item.material != boundMaterial || item.material->version() != boundVersion) {
+            boundOk = bindMaterial(*item.material);
             boundMaterial = item.material;
             boundVersion = item.material->version();
-            boundSkinned = skinned;
         }
         // Opaque neighbours with the same material and mesh go out as one instanced draw.
         size_t run = 1;
-        if (!skinned && !RenderQueue::sortsBackToFront(order[i].queue))
+        if (!RenderQueue::sortsBackToFront(order[i].queue))
             while (i + run < order.size() && run < MAX_INSTANCES) {
                 const DrawItem& next = *order[i + run].item;
-                if (next.material != item.material || next.mesh != item.mesh || next.subMesh != item.subMesh ||
-                    !next.bones.empty())
+                if (next.material != item.material || next.mesh != item.mesh || next.subMesh != item.subMesh)
                     break;
                 ++run;
             }
@@ -414,12 +400,9 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
         const Mesh::SubMesh& part = item.mesh->subMeshes[item.subMesh];
         item.mesh->bind();
         const auto indexOffset = reinterpret_cast<const void*>(static_cast<uintptr_t>(part.firstIndex) * 4);
-        if (skinned) {
-            const GLint location = glGetUniformLocation(mImpl->program, "uBones");
-            const auto count = static_cast<GLsizei>(std::min<size_t>(item.bones.size(), MAX_BONES));
-            glUniformMatrix4fv(location, count, GL_FALSE, &item.bones[0][0][0]);
-        }
         if (run == 1) {
+            // A single draw takes its model matrix as a constant attribute: the plain path is the software
+            // renderer's fastest.
             for (GLuint column = 0; column < 4; ++column) {
                 glDisableVertexAttribArray(VertexAttribute::Model + column);
                 glVertexAttrib4fv(VertexAttribute::Model + column, &item.model[static_cast<int>(column)][0]);
@@ -440,8 +423,6 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
             }
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
                                     static_cast<GLsizei>(run));
-            for (GLuint column = 0; column < 4; ++column)
-                glDisableVertexAttribArray(VertexAttribute::Model + column);
         }
         addStats(1, static_cast<int64_t>(part.indexCount / 3) * static_cast<int64_t>(run));
         i += run;
@@ -454,12 +435,12 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 }
 
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {
-    Shader* shader = material ? material->shader() : mImpl->blit.get();
+    Shader* shader = material ? material->shader() : &mShaders->find("Blit");
     ShaderProgram* program = shader ? shader->program(Shader::Variant{}) : nullptr;
     if (!program)
         return;
     if (material)
-        bindMaterial(*material, false);
+        bindMaterial(*material);
     else {
         mImpl->use(program->glName());
         mImpl->apply({.depthWrite = false, .depthTest = false});

@@ -69,6 +69,8 @@ public:
     void drawFrame();
     /// Shows the frame drawn.
     void present();
+    /// Waits until the card (or the software renderer's threads) has drawn everything asked so far, for timing.
+    void finish();
     /// The pixels of the frame drawn, before `present`, rows from the top.
     Image readPixels();
     /// Of the last `drawFrame`.
@@ -87,7 +89,7 @@ public:
     void setTime(double seconds) { mTime = seconds; }
 
     /// Binds a material's shader and properties for a draw; false when its shader does not compile.
-    bool bindMaterial(Material& material, bool skinned);
+    bool bindMaterial(Material& material);
     void uploadFrame(const FrameUniforms& frame);
     /// Sets blending, culling and depth as a shader asks, changing only what differs from the last draw.
     void applyState(const RenderState& state);

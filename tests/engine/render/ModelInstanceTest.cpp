@@ -4,7 +4,10 @@
 #include "GlbWriter.h"
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ModelInstance.h"
 #include "engine/render/Models.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
@@ -31,7 +34,7 @@ public:
 class BoxMarker : public Marker {};
 
 // A triangle in front of the origin, bound to the second of two bones; the first bone is the root.
-std::vector<uint8_t> skinnedModel(const std::string& extras) {
+std::vector<uint8_t> skinnedModel(const std::string& extras, const std::string& materialExtras = "") {
     std::vector<uint8_t> bin;
     append<float>(bin, {-1, 0, 0, 1, 0, 0, 0, 2, 0});                   // positions: 36 bytes
     append<uint8_t>(bin, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});         // joints: 12 bytes
@@ -48,7 +51,9 @@ std::vector<uint8_t> skinnedModel(const std::string& extras) {
                              extras + R"(}
       ],
       "skins": [{"joints": [2, 3], "inverseBindMatrices": 3, "skeleton": 2}],
-      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}]}],
+      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}, "material": 0}]}],
+      "materials": [{"name": "Skin")" +
+                             (materialExtras.empty() ? "" : ", \"extras\": " + materialExtras) + R"(}],
       "accessors": [
         {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [-1,0,0], "max": [1,2,0]},
         {"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"},
@@ -70,6 +75,7 @@ protected:
         RenderTest::SetUp();
         static bool registered = false;
         if (!registered) {
+            registerRenderComponents();
             Registry::component<Marker>("Marker");
             Registry::component<BoxMarker>("BoxCollider");
         }
@@ -126,6 +132,46 @@ TEST_F(ModelInstanceTest, makesTheNodeTreeWithSkinAndExtras) {
     const glm::u8vec4 after = renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
     EXPECT_NE(before, glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(after, glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(ModelInstanceTest, aCloneOfAModelKeepsItsMeshSkinAndBones) {
+    write("Figure", skinnedModel("{}"));
+    Object& original = instantiateModel("Models/Figure");
+    Object& copy = clone(original);
+    auto* skin = copy.findChild("Skin")->getComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->mesh(), original.findChild("Skin")->getComponent<SkinnedMeshRenderer>()->mesh());
+    ASSERT_EQ(skin->bones().size(), 2u);
+    EXPECT_EQ(skin->bones()[1].get(), copy.findChild("Hips/Head")); // the copy's own bone
+    EXPECT_EQ(skin->rootBone.get(), copy.findChild("Hips"));
+    EXPECT_FALSE(skin->sharedMaterials().empty());
+}
+
+TEST_F(ModelInstanceTest, aTemplateTakesAModelAndItsClonesDoNotDoubleIt) {
+    write("Figure", skinnedModel("{}"));
+    std::filesystem::create_directories(mRoot / "Templates");
+    std::ofstream(mRoot / "Templates" / "Walker.json")
+        << R"({"name": "Walker", "components": [{"type": "Model", "path": "Models/Figure"}]})";
+    Object& walker = instantiate("Templates/Walker");
+    Object* body = walker.findChild("Body");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(walker.getComponent<ModelInstance>()->instance(), body);
+    EXPECT_TRUE(body->findChild("Hips/Head"));
+
+    Object& copy = clone(walker);
+    EXPECT_EQ(copy.transform().childCount(), 1);
+    EXPECT_EQ(copy.getComponent<ModelInstance>()->instance(), copy.findChild("Body"));
+}
+
+TEST_F(ModelInstanceTest, aModelCanShareAMaterialFileOfTheGame) {
+    std::filesystem::create_directories(mRoot / "Materials");
+    std::ofstream(mRoot / "Materials" / "Stage.json") << R"({"shader": "Custom/Scan", "floats": {"_ScanLineZ": 12}})";
+    write("Wall", skinnedModel("{}", R"({"material": "Materials/Stage"})"));
+    Object& wall = instantiateModel("Models/Wall");
+    const auto& material = wall.findChild("Skin")->getComponent<SkinnedMeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(material, Material::load("Materials/Stage"));
+    EXPECT_EQ(material->shaderName(), "Custom/Scan");
+    EXPECT_FLOAT_EQ(material->getFloat("_ScanLineZ"), 12);
 }
 
 TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {

@@ -181,5 +181,50 @@ TEST(RendererWithoutDisplay, saysSoInOneLine) {
     EXPECT_EQ(Renderer::current(), nullptr);
 }
 
+TEST(RendererWithoutDisplay, saysSoWhenThereIsNoGlEs3) {
+    // Mesa, told to offer no more than GL ES 2.0, refuses the context the renderer asks for.
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    WindowSettings settings;
+    settings.offscreen = true;
+    try {
+        Renderer renderer(settings, [](std::string_view) { return std::optional<std::string>(); });
+        FAIL() << "a GL ES 3.0 context opened on a GL ES 2.0 driver";
+    } catch (const RenderError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("OpenGL ES 3.0 is not available"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(Renderer::current(), nullptr);
+}
+
+} // namespace
+} // namespace vorthane::test
+
+namespace vorthane::test {
+namespace {
+
+TEST(Texture, readsDownloadedBytesAndRefusesGarbage) {
+    Image picture(3, 2, {10, 20, 30, 255});
+    picture.setPixel(2, 0, {200, 100, 50, 255});
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        fmt::format("vorthane-texture-{}.png", ::testing::UnitTest::GetInstance()->random_seed());
+    ASSERT_TRUE(picture.savePng(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+
+    auto texture = Texture::fromBytes(bytes, "Banner");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    const std::optional<Image> decoded = Image::decode(bytes, "Banner");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixel(2, 0), glm::u8vec4(200, 100, 50, 255));
+
+    const std::vector<uint8_t> garbage = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_EQ(Texture::fromBytes(garbage, "Broken"), nullptr);
+}
+
 } // namespace
 } // namespace vorthane::test
