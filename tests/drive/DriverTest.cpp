@@ -128,6 +128,24 @@ TEST_F(DriverTest, CommandsAnswerOneLineEach) {
     EXPECT_EQ(ask(*driver, "state")["ok"], false);
 }
 
+TEST_F(DriverTest, TheGameAddsItsOwnStateKeys) {
+    Driver::addStateProvider([](Value& state) {
+        Value battle = Value::object();
+        battle.set("kills", Value(4));
+        battle.set("state", Value("PLAY"));
+        state.set("battle", std::move(battle));
+        state.set("coins", Value(5000));
+    });
+    auto driver = start();
+    const nlohmann::json state = ask(*driver, "state");
+    EXPECT_EQ(state["coins"], 5000);
+    EXPECT_EQ(state["battle"]["state"], "PLAY");
+    EXPECT_EQ(ask(*driver, "expect battle.kills > 3")["ok"], true);
+    EXPECT_EQ(ask(*driver, "expect battle.state == PLAY")["ok"], true);
+    EXPECT_EQ(ask(*driver, "expect battle.kills >= 5")["error"], "battle.kills is 4, not >= 5");
+    EXPECT_EQ(ask(*driver, "expect battle.wave == 1")["error"], "the state has no battle.wave");
+}
+
 TEST_F(DriverTest, TheSameSeedGivesTheSameRun) {
     std::string shown[3];
     for (uint64_t run = 0; run < 3; ++run) {

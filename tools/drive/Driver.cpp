@@ -254,12 +254,20 @@ struct Driver::Commands {
         answer["texts"] = std::move(list);
     }
 
+    static std::vector<StateProvider>& providers() {
+        static std::vector<StateProvider> list;
+        return list;
+    }
+
     static Json stateOf() {
-        Json state;
-        state["scene"] = SceneManager::instance().active().name();
-        state["objects"] = liveObjectCount();
-        state["errors"] = loggedErrorCount();
-        return state;
+        Value state = Value::object();
+        state.set("scene", Value(SceneManager::instance().active().name()));
+        state.set("objects", Value(liveObjectCount()));
+        for (const StateProvider& provider : providers())
+            provider(state);
+        // Counted last, so that errors of the providers count too.
+        state.set("errors", Value(loggedErrorCount()));
+        return Json::parse(state.dump());
     }
 
     static void state(Driver&, const Words& words, Json& answer) {
@@ -355,6 +363,10 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
 }
 
 Driver::~Driver() = default;
+
+void Driver::addStateProvider(StateProvider provider) {
+    Commands::providers().push_back(std::move(provider));
+}
 
 void Driver::frame(bool draw) {
     Engine& engine = Engine::instance();
