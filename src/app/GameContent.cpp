@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "battle/RegisterBattle.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +12,7 @@ void prepareGameContent() {
     static bool registered = false;
     if (!registered) {
         registerEngineComponents();
+        registerBattleComponents();
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))
