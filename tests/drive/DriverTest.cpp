@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "engine/controls/Label.h"
 #include "engine/core/Environment.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Registry.h"
@@ -109,7 +110,9 @@ TEST_F(DriverTest, CommandsAnswerOneLineEach) {
     EXPECT_EQ(ask(*driver, "clock -3600")["clock"], now - 3'600'000);
 
     const std::filesystem::path picture = mData / "menu.png";
+    const int64_t frame = Time::get().frameCount;
     const nlohmann::json shot = ask(*driver, "shot " + picture.string());
+    EXPECT_EQ(Time::get().frameCount, frame);
     EXPECT_EQ(shot["ok"], true) << shot.dump();
     EXPECT_EQ(shot["width"], 1280);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
@@ -123,6 +126,24 @@ TEST_F(DriverTest, CommandsAnswerOneLineEach) {
     EXPECT_EQ(ask(*driver, "quit")["ok"], true);
     EXPECT_TRUE(driver->finished());
     EXPECT_EQ(ask(*driver, "state")["ok"], false);
+}
+
+TEST_F(DriverTest, TheGameAddsItsOwnStateKeys) {
+    Driver::addStateProvider([](Value& state) {
+        Value battle = Value::object();
+        battle.set("kills", Value(4));
+        battle.set("state", Value("PLAY"));
+        state.set("battle", std::move(battle));
+        state.set("coins", Value(5000));
+    });
+    auto driver = start();
+    const nlohmann::json state = ask(*driver, "state");
+    EXPECT_EQ(state["coins"], 5000);
+    EXPECT_EQ(state["battle"]["state"], "PLAY");
+    EXPECT_EQ(ask(*driver, "expect battle.kills > 3")["ok"], true);
+    EXPECT_EQ(ask(*driver, "expect battle.state == PLAY")["ok"], true);
+    EXPECT_EQ(ask(*driver, "expect battle.kills >= 5")["error"], "battle.kills is 4, not >= 5");
+    EXPECT_EQ(ask(*driver, "expect battle.wave == 1")["error"], "the state has no battle.wave");
 }
 
 TEST_F(DriverTest, TheSameSeedGivesTheSameRun) {

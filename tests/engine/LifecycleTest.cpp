@@ -146,6 +146,22 @@ TEST_F(LifecycleTest, ASecondSingletonDestroysItselfWhenCreated) {
     EXPECT_EQ(take(), (Lines{"single.destroy"}));
 }
 
+TEST_F(LifecycleTest, DestroyingAChildThenItsParentCountsEachOnce) {
+    Object& parent = createObject("Parent");
+    Object& child = createObject("Child", &parent.transform());
+    createObject("Grandchild", &child.transform());
+    createObject("Other");
+    EXPECT_EQ(liveObjectCount(), 4);
+    destroy(child);
+    destroy(child);
+    EXPECT_EQ(liveObjectCount(), 2);
+    destroy(parent);
+    EXPECT_EQ(liveObjectCount(), 1);
+    frames(1);
+    EXPECT_EQ(liveObjectCount(), 1);
+    EXPECT_EQ(SceneManager::instance().active().roots().size(), 1u);
+}
+
 TEST_F(LifecycleTest, DelayedAndComponentDestruction) {
     withoutSteps();
     Object& object = createObject("A");

@@ -64,5 +64,32 @@ TEST_F(LoopTest, TheSameSeedRepeatsTheRun) {
     EXPECT_EQ(runs[0].size(), 30u);
 }
 
+/// Asks to quit in its twelfth frame.
+class Quitter : public Component {
+public:
+    int frames = 0;
+    void onFrame() override {
+        if (++frames == 12)
+            Engine::instance().requestQuit();
+    }
+    void onQuit() override { journal().push_back("quit"); }
+    void onDestroy() override { journal().push_back("destroy"); }
+};
+
+TEST_F(LoopTest, RunPacesFramesToSixtyASecondUntilQuit) {
+    environment().scriptedTime.reset();
+    Object& object = createObject("Quitter");
+    object.addComponent<Quitter>();
+    Handle<Object> handle = object.handle();
+    const auto start = std::chrono::steady_clock::now();
+    Engine::instance().run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Twelve frames paced at 1/60 s take at least eleven frame lengths; the loop then shuts the engine down.
+    EXPECT_GE(seconds, 11 / 60.0);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(liveObjectCount(), 0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"quit", "destroy"}));
+}
+
 } // namespace
 } // namespace vorthane::test

@@ -5,6 +5,7 @@ namespace {
 
 TEST(ResourcesTest, TheFolderIsFoundBesideTheExecutable) {
     // Tests start in their source folder; the store still finds ../share/vorthane of the executable's folder.
+    Resources::setRoot({});
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(Resources::root(), (executable.parent_path().parent_path() / "share" / "vorthane").lexically_normal());
 }

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/controls/ControlQuery.h"
@@ -255,12 +254,20 @@ struct Driver::Commands {
         answer["texts"] = std::move(list);
     }
 
+    static std::vector<StateProvider>& providers() {
+        static std::vector<StateProvider> list;
+        return list;
+    }
+
     static Json stateOf() {
-        Json state;
-        state["scene"] = SceneManager::instance().active().name();
-        state["objects"] = liveObjectCount();
-        state["errors"] = loggedErrorCount();
-        return state;
+        Value state = Value::object();
+        state.set("scene", Value(SceneManager::instance().active().name()));
+        state.set("objects", Value(liveObjectCount()));
+        for (const StateProvider& provider : providers())
+            provider(state);
+        // Counted last, so that errors of the providers count too.
+        state.set("errors", Value(loggedErrorCount()));
+        return Json::parse(state.dump());
     }
 
     static void state(Driver&, const Words& words, Json& answer) {
@@ -285,9 +292,10 @@ struct Driver::Commands {
 
     static void shot(Driver& driver, const Words& words, Json& answer) {
         expectCount(words, 1, 1, "shot FILE.png");
+        // The frame as it stands: drawing it again does not move the game on.
         RenderSystem& render = driver.mGame->renderSystem();
         render.requestCapture();
-        driver.frame(true);
+        render.draw();
         const std::optional<Image> picture = render.takeCapture();
         if (!picture || !picture->savePng(words[0]))
             throw Failure{fmt::format("cannot write {}", words[0])};
@@ -307,7 +315,7 @@ struct Driver::Commands {
             const auto start = std::chrono::steady_clock::now();
             driver.frame(true);
             // Each frame is timed to its finish, not to when the commands were handed over.
-            glFinish();
+            driver.mGame->renderSystem().renderer().finish();
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             last = driver.mGame->renderSystem().renderer().stats();
@@ -355,6 +363,10 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
 }
 
 Driver::~Driver() = default;
+
+void Driver::addStateProvider(StateProvider provider) {
+    Commands::providers().push_back(std::move(provider));
+}
 
 void Driver::frame(bool draw) {
     Engine& engine = Engine::instance();

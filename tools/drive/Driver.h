@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Game.h"
+#include "engine/core/Value.h"
 
 namespace vorthane::drive {
 
@@ -33,6 +35,11 @@ public:
     std::optional<std::string> execute(std::string_view line);
     /// Set once `quit` has run.
     bool finished() const { return mFinished; }
+
+    /// Adds keys to what `state` shows and `expect` compares (the game's records, the battle): each provider sets
+    /// members of the state object it is given. Providers run in the order they were added.
+    using StateProvider = std::function<void(Value& state)>;
+    static void addStateProvider(StateProvider provider);
 
 private:
     struct Commands;

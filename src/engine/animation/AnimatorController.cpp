@@ -145,8 +145,13 @@ AnimatorController AnimatorController::parse(const Value& document, std::string_
                 fail(name, where, "a clip is named by a string");
             if (auto own = ownClips.find(clip->asString()); own != ownClips.end())
                 state.clip = own->second;
-            else
-                state.clip = ClipLibrary::skeleton(clip->asString());
+            else {
+                try {
+                    state.clip = ClipLibrary::skeleton(clip->asString());
+                } catch (const std::exception& error) {
+                    fail(name, where, error.what());
+                }
+            }
         }
         state.speed = source["speed"].asFloat(1);
         state.loop = source["loop"].asBool(state.clip && state.clip->loop);

@@ -125,10 +125,9 @@ std::shared_ptr<const AnimationClip> ClipLibrary::skeleton(std::string_view path
     Cache& store = cache();
     if (auto found = store.clips.find(path); found != store.clips.end())
         return found->second;
-    const auto file = Resources::file(path, {".glb"});
-    if (!file)
+    if (!Resources::exists(path, {".glb"}))
         throw ResourceError(fmt::format("There is no clip {}", path));
-    const std::string bytes = Resources::bytes(file->lexically_relative(Resources::root()).generic_string());
+    const std::string bytes = Resources::bytes(std::string(path) + ".glb");
     auto clip = std::make_shared<const AnimationClip>(readGlb(bytes, path));
     store.clips.emplace(std::string(path), clip);
     return clip;

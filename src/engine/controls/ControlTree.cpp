@@ -1,4 +1,5 @@
 #include "engine/controls/ControlTree.h"
+#include "engine/controls/FindComponent.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ Rect boundsOf(const glm::mat4& matrix, const Rect& rect) {
 void descend(ControlNode& node, Object& object, const glm::mat4& parentToCanvas) {
     node.object = &object;
     node.toCanvas = parentToCanvas * localMatrix(object.transform());
-    if (auto* group = object.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = findExact<CanvasGroup>(object); group && group->isActiveAndEnabled()) {
         node.alpha *= group->alpha;
         node.interactable = node.interactable && group->interactable;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
@@ -49,9 +50,11 @@ void descend(ControlNode& node, Object& object, const glm::mat4& parentToCanvas)
 
 // The clip an object sets for its children.
 void clipChildren(ControlNode& node) {
-    auto* mask = node.object->getComponent<RectMask>();
-    auto* rect = node.object->getComponent<RectTransform>();
-    if (!mask || !rect || !mask->isActiveAndEnabled())
+    auto* mask = findExact<RectMask>(*node.object);
+    if (!mask || !mask->isActiveAndEnabled())
+        return;
+    auto* rect = findExact<RectTransform>(*node.object);
+    if (!rect)
         return;
     Rect bounds = boundsOf(node.toCanvas, rect->rect());
     node.clip = node.clip ? node.clip->intersect(bounds) : bounds;
@@ -119,7 +122,7 @@ void ControlTree::walkCanvas(Canvas& canvas, const std::function<void(const Cont
     root.object = &canvas.object();
     root.canvas = &canvas;
     root.toCanvas = glm::mat4(1);
-    if (auto* group = root.object->getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = findExact<CanvasGroup>(*root.object); group && group->isActiveAndEnabled()) {
         root.alpha = group->alpha;
         root.interactable = group->interactable;
         root.blocksRaycasts = group->blocksRaycasts;
@@ -157,7 +160,7 @@ std::optional<ControlNode> ControlTree::node(const Object& object) {
     ControlNode node;
     node.canvas = canvas;
     node.object = chain.back();
-    if (auto* group = node.object->getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = findExact<CanvasGroup>(*node.object); group && group->isActiveAndEnabled()) {
         node.alpha = group->alpha;
         node.interactable = group->interactable;
         node.blocksRaycasts = group->blocksRaycasts;
@@ -170,7 +173,7 @@ std::optional<ControlNode> ControlTree::node(const Object& object) {
 }
 
 bool ControlTree::isRaycastTarget(const Object& object) {
-    if (!object.getComponent<RectTransform>())
+    if (!findExact<RectTransform>(object))
         return false;
     for (const auto& component : object.components()) {
         if (component->destroyed() || !component->enabled())
@@ -184,7 +187,7 @@ bool ControlTree::isRaycastTarget(const Object& object) {
 }
 
 bool ControlTree::hits(const ControlNode& node, glm::vec2 screenPoint) {
-    auto* rect = node.object->getComponent<RectTransform>();
+    auto* rect = findExact<RectTransform>(*node.object);
     if (!rect || !node.canvas)
         return false;
     glm::vec2 canvasPoint = node.canvas->screenToCanvas(screenPoint);

@@ -1,4 +1,5 @@
 #include "engine/controls/Graphic.h"
+#include "engine/controls/FindComponent.h"
 
 #include "engine/controls/RectTransform.h"
 #include "engine/scene/Fields.h"
@@ -12,7 +13,7 @@ void Graphic::describeGraphic(Fields& fields) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return object().getComponent<RectTransform>();
+    return findExact<RectTransform>(object());
 }
 
 } // namespace vorthane

@@ -1,4 +1,5 @@
 #include "engine/controls/RectTransform.h"
+#include "engine/controls/FindComponent.h"
 
 #include "engine/controls/Canvas.h"
 #include "engine/scene/Fields.h"
@@ -87,7 +88,7 @@ Rect RectTransform::parentRect() const {
     Object* parent = object().parentObject();
     if (!parent)
         return {};
-    if (auto* rectTransform = parent->getComponent<RectTransform>())
+    if (auto* rectTransform = findExact<RectTransform>(*parent))
         return rectTransform->rect();
     return {};
 }
@@ -99,7 +100,7 @@ Rect RectTransform::rect() const {
 }
 
 Canvas* RectTransform::rootCanvas() const {
-    auto* canvas = object().getComponent<Canvas>();
+    auto* canvas = findExact<Canvas>(object());
     if (!canvas)
         return nullptr;
     Object* parent = object().parentObject();

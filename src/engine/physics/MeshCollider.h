@@ -8,8 +8,8 @@
 
 namespace vorthane {
 
-/// A shape made of a mesh's triangles: its own, or else those of the mesh drawn on its object. A convex one is the hull
-/// of the vertices and may move on a body; a concave one suits the stage, which stands still.
+/// A shape made of a mesh's triangles: its own, or else those of the mesh drawn on its object. A convex one, and any
+/// one on a body, is the hull of the vertices; a concave one suits the stage, which stands still.
 class MeshCollider : public Collider {
 public:
     Shape shape() const override { return Shape::Mesh; }

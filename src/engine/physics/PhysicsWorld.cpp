@@ -188,9 +188,7 @@ struct PhysicsWorld::State {
                 logWarning("The mesh collider of {} has no triangles", collider.object().name());
                 proxy.shape = std::make_unique<btEmptyShape>();
             } else if (mesh.convex() || forBody || mesh.indices().size() < 3) {
-                if (!mesh.convex() && forBody)
-                    logWarning("The mesh collider of {} moves with a body, so it takes the hull of its mesh",
-                               collider.object().name());
+                // A body's mesh is always the hull of its vertices: only a convex shape can tumble.
                 auto hull = std::make_unique<btConvexHullShape>();
                 for (glm::vec3 vertex : mesh.vertices())
                     hull->addPoint(toBullet(vertex), false);

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/ImageChain.h"
 #include "engine/render/RenderComponent.h"
@@ -22,8 +23,6 @@ constexpr std::array<std::pair<std::string_view, ClearMode>, 4> CLEAR_MODES = {{
                                                                                 {"depth", ClearMode::Depth},
                                                                                 {"nothing", ClearMode::Nothing}}};
 
-// Without a window (tests of game rules), screen points count over the battle canvas's size.
-constexpr glm::ivec2 HEADLESS_SIZE{1280, 720};
 } // namespace
 
 Camera::Camera() = default;
@@ -55,7 +54,8 @@ void Camera::setImageEffect(Component* owner) {
 }
 
 glm::ivec4 Camera::pixelRect() const {
-    glm::ivec2 size = HEADLESS_SIZE;
+    // Without a window (tests of the game's rules) the screen is what the interface was told it is.
+    glm::ivec2 size = glm::max(glm::ivec2(Screen::size()), glm::ivec2(1));
     if (mTarget)
         size = {mTarget->width(), mTarget->height()};
     else if (Renderer* renderer = Renderer::current())

@@ -26,7 +26,7 @@ glm::u8vec4 unorm(glm::vec4 v) {
 Mesh::Mesh(std::string name) : mName(std::move(name)) {}
 
 Mesh::~Mesh() {
-    if (!gl::contextAlive())
+    if (!gl::contextAlive() || mGeneration != gl::contextGeneration())
         return;
     if (mVertexArray)
         glDeleteVertexArrays(1, &mVertexArray);
@@ -66,6 +66,7 @@ void Mesh::upload() {
         v.joints = i < joints.size() ? glm::u8vec4(glm::min(joints[i], glm::u16vec4(255))) : glm::u8vec4(0);
         v.weights = i < weights.size() ? unorm(weights[i]) : glm::u8vec4(255, 0, 0, 0);
     }
+    mGeneration = gl::contextGeneration();
     if (!mVertexArray) {
         glGenVertexArrays(1, &mVertexArray);
         glGenBuffers(1, &mVertexBuffer);
@@ -94,6 +95,11 @@ void Mesh::upload() {
 }
 
 void Mesh::bind() {
+    if (mVertexArray && mGeneration != gl::contextGeneration()) {
+        // Uploaded into a context that has gone.
+        mVertexArray = mVertexBuffer = mIndexBuffer = 0;
+        mDirty = true;
+    }
     if (mDirty)
         upload();
     else

@@ -57,6 +57,7 @@ private:
     uint32_t mVertexArray = 0;
     uint32_t mVertexBuffer = 0;
     uint32_t mIndexBuffer = 0;
+    uint32_t mGeneration = 0;
 };
 
 } // namespace vorthane

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +38,13 @@ out vec4 outColour;
 void main() { outColour = texture(_MainTex, vUv); }
 #endif
 )";
+
+// Keeps Mesa's driver loaded once a window has closed. Unloaded, its lifelong allocations would turn into leaks of an
+// unknown module for the leak checker, and a second window in the same process would load it afresh.
+void keepGlDriverLoaded() {
+    for (const char* library : {"libEGL_mesa.so.0", "swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(library, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+}
 
 bool headlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -113,6 +121,7 @@ struct Renderer::Impl {
 Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mImpl(std::make_unique<Impl>()) {
     if (sCurrent)
         throw RenderError("a window is already open");
+    keepGlDriverLoaded();
     if (settings.offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -227,6 +236,10 @@ void Renderer::forgetState() {
 
 void Renderer::present() {
     SDL_GL_SwapWindow(mImpl->window);
+}
+
+void Renderer::finish() {
+    glFinish();
 }
 
 Image Renderer::readPixels() {
@@ -419,30 +432,22 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
             const auto count = static_cast<GLsizei>(std::min<size_t>(item.bones.size(), MAX_BONES));
             glUniformMatrix4fv(location, count, GL_FALSE, &item.bones[0][0][0]);
         }
-        if (run == 1) {
-            for (GLuint column = 0; column < 4; ++column) {
-                glDisableVertexAttribArray(VertexAttribute::Model + column);
-                glVertexAttrib4fv(VertexAttribute::Model + column, &item.model[static_cast<int>(column)][0]);
-            }
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset);
-        } else {
-            mImpl->instances.clear();
-            for (size_t k = 0; k < run; ++k)
-                mImpl->instances.push_back(order[i + k].item->model);
-            glBindBuffer(GL_ARRAY_BUFFER, mImpl->instanceBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run * sizeof(glm::mat4)), mImpl->instances.data(),
-                         GL_STREAM_DRAW);
-            for (GLuint column = 0; column < 4; ++column) {
-                glEnableVertexAttribArray(VertexAttribute::Model + column);
-                glVertexAttribPointer(VertexAttribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                      reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
-                glVertexAttribDivisor(VertexAttribute::Model + column, 1);
-            }
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
-                                    static_cast<GLsizei>(run));
-            for (GLuint column = 0; column < 4; ++column)
-                glDisableVertexAttribArray(VertexAttribute::Model + column);
+        // Model matrices always come from the instance buffer, one a draw or many; a mesh's vertex array keeps them
+        // bound there, which is also what the software renderer handles best.
+        mImpl->instances.clear();
+        for (size_t k = 0; k < run; ++k)
+            mImpl->instances.push_back(order[i + k].item->model);
+        glBindBuffer(GL_ARRAY_BUFFER, mImpl->instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run * sizeof(glm::mat4)), mImpl->instances.data(),
+                     GL_STREAM_DRAW);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(VertexAttribute::Model + column);
+            glVertexAttribPointer(VertexAttribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                  reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+            glVertexAttribDivisor(VertexAttribute::Model + column, 1);
         }
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
+                                static_cast<GLsizei>(run));
         addStats(1, static_cast<int64_t>(part.indexCount / 3) * static_cast<int64_t>(run));
         i += run;
     }

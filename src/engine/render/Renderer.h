@@ -69,6 +69,8 @@ public:
     void drawFrame();
     /// Shows the frame drawn.
     void present();
+    /// Waits until the card (or the software renderer's threads) has drawn everything asked so far, for timing.
+    void finish();
     /// The pixels of the frame drawn, before `present`, rows from the top.
     Image readPixels();
     /// Of the last `drawFrame`.

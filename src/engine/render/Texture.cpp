@@ -12,12 +12,18 @@ namespace vorthane {
 namespace gl {
 namespace {
 bool sContextAlive = false;
-}
+uint32_t sGeneration = 0;
+} // namespace
 bool contextAlive() {
     return sContextAlive;
 }
 void setContextAlive(bool alive) {
     sContextAlive = alive;
+    if (alive)
+        ++sGeneration;
+}
+uint32_t contextGeneration() {
+    return sGeneration;
 }
 } // namespace gl
 
@@ -27,7 +33,7 @@ Texture::Texture(Image image, std::string name)
 Texture::Texture(int width, int height, std::string name) : mName(std::move(name)), mWidth(width), mHeight(height) {}
 
 Texture::~Texture() {
-    if (mGlName && gl::contextAlive())
+    if (mGlName && gl::contextAlive() && mGeneration == gl::contextGeneration())
         glDeleteTextures(1, &mGlName);
 }
 
@@ -55,12 +61,17 @@ std::shared_ptr<Texture> Texture::load(std::string_view path) {
         logError("there is no picture {}", path);
         texture = white();
     }
+    texture->mKeepPixels = true;
     cache.emplace(std::string(path), texture);
     return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::white() {
-    static const std::shared_ptr<Texture> white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), "white");
+    static const std::shared_ptr<Texture> white = [] {
+        auto texture = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}), "white");
+        texture->mKeepPixels = true;
+        return texture;
+    }();
     return white;
 }
 
@@ -85,9 +96,20 @@ void Texture::applySampling() {
 }
 
 uint32_t Texture::glName() {
+    if (mGlName && mGeneration != gl::contextGeneration()) {
+        // Made in a context that has gone: its pixels went with it.
+        mGlName = 0;
+        if (mKeep)
+            mPending = *mKeep;
+    }
     if (mPending) {
+        mGeneration = gl::contextGeneration();
         // GL counts rows from the bottom, as texture coordinates do here.
         mPending->flipRows();
+        if (mKeepPixels) {
+            mKeep = *mPending;
+            mKeep->flipRows();
+        }
         glGenTextures(1, &mGlName);
         glBindTexture(GL_TEXTURE_2D, mGlName);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -105,7 +127,7 @@ RenderTexture::RenderTexture(int width, int height, bool withDepth, std::string 
     : Texture(width, height, std::move(name)), mWithDepth(withDepth) {}
 
 RenderTexture::~RenderTexture() {
-    if (!gl::contextAlive())
+    if (!gl::contextAlive() || mGeneration != gl::contextGeneration())
         return;
     if (mFramebuffer)
         glDeleteFramebuffers(1, &mFramebuffer);
@@ -114,6 +136,9 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::create() {
+    if (mGeneration != gl::contextGeneration())
+        mGlName = mFramebuffer = mDepth = 0;
+    mGeneration = gl::contextGeneration();
     if (!mGlName)
         glGenTextures(1, &mGlName);
     glBindTexture(GL_TEXTURE_2D, mGlName);
@@ -139,18 +164,18 @@ void RenderTexture::resize(int width, int height) {
         return;
     mWidth = width;
     mHeight = height;
-    if (mFramebuffer)
+    if (mFramebuffer && mGeneration == gl::contextGeneration())
         create();
 }
 
 uint32_t RenderTexture::glName() {
-    if (!mFramebuffer)
+    if (!mFramebuffer || mGeneration != gl::contextGeneration())
         create();
     return mGlName;
 }
 
 void RenderTexture::bindTarget() {
-    if (!mFramebuffer)
+    if (!mFramebuffer || mGeneration != gl::contextGeneration())
         create();
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glViewport(0, 0, mWidth, mHeight);

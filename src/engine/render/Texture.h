@@ -51,9 +51,13 @@ protected:
     TextureFilter mFilter = TextureFilter::Linear;
     TextureWrap mWrap = TextureWrap::Clamp;
     bool mSamplingDirty = true;
+    uint32_t mGeneration = 0;
 
 private:
     std::optional<Image> mPending;
+    /// Shared textures that outlive a window keep their pixels, to upload again into the next one.
+    bool mKeepPixels = false;
+    std::optional<Image> mKeep;
 };
 
 /// A texture that cameras and screen passes draw into, with a depth buffer when asked.

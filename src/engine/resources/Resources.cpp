@@ -71,7 +71,7 @@ void Resources::setRoot(std::filesystem::path root) {
     Store& all = store();
     std::lock_guard lock(all.mutex);
     all.root = std::move(root);
-    all.found = true;
+    all.found = !all.root.empty();
     all.documents.clear();
 }
 

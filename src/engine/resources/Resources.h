@@ -25,7 +25,8 @@ class Resources {
 public:
     /// The resource folder: ../share/vorthane beside the executable, wherever it is started from.
     static const std::filesystem::path& root();
-    /// Points the store at another folder (tests use fixture folders) and empties the caches.
+    /// Points the store at another folder (tests use fixture folders), or back at its own with an empty path, and
+    /// empties the caches.
     static void setRoot(std::filesystem::path root);
 
     /// The file of a resource with the first of `extensions` that exists, or nothing.

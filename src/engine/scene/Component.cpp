@@ -75,14 +75,17 @@ void Component::describe(Fields&) {}
 
 void Component::onStep() {
     mUnusedCalls |= StepCall;
+    Lifecycle::hookUnused();
 }
 
 void Component::onFrame() {
     mUnusedCalls |= FrameCall;
+    Lifecycle::hookUnused();
 }
 
 void Component::onLateFrame() {
     mUnusedCalls |= LateCall;
+    Lifecycle::hookUnused();
 }
 
 } // namespace vorthane

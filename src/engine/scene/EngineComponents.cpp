@@ -4,7 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/controls/RegisterControls.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Models.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/Prototype.h"
 
 namespace vorthane {
 
@@ -15,6 +17,8 @@ void registerEngineComponents() {
     registerPhysicsComponents();
     registerAnimationComponents();
     registerAudioComponents();
+    // Scene and template files include models by their "model" key.
+    Prototype::setModelMaker([](std::string_view path, Transform& parent) { instantiateModel(path, &parent); });
 }
 
 } // namespace vorthane

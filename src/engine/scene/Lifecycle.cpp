@@ -41,6 +41,7 @@ struct Books {
     uint64_t nextOrder = 0;
     int liveObjects = 0;
     bool anyDestroyed = false;
+    bool anyUnused = false;
 };
 
 Books& state() {
@@ -148,7 +149,10 @@ struct Lifecycle::Impl {
             tearDownTree(object.transform().mChildren[i]->object());
     }
 
+    /// The live objects of a tree; a subtree destroyed earlier was counted then.
     static int countTree(const Object& object) {
+        if (object.destroyed())
+            return 0;
         int count = 1;
         for (Transform* child : object.transform().children())
             count += countTree(child->object());
@@ -337,10 +341,13 @@ void Lifecycle::runLateFrames() {
 
 void Lifecycle::freeDestroyed() {
     Books& registry = state();
-    // Handlers that stop calling for a frame hook are dropped from its list here too.
-    Impl::purge(registry.steps, Component::StepCall);
-    Impl::purge(registry.frames, Component::FrameCall);
-    Impl::purge(registry.lates, Component::LateCall);
+    // Components that do not override a frame hook leave its list here too.
+    if (registry.anyUnused) {
+        Impl::purge(registry.steps, Component::StepCall);
+        Impl::purge(registry.frames, Component::FrameCall);
+        Impl::purge(registry.lates, Component::LateCall);
+        registry.anyUnused = false;
+    }
     if (!registry.anyDestroyed)
         return;
 
@@ -411,6 +418,10 @@ void Lifecycle::broadcast(Event event) {
             }
         });
     }
+}
+
+void Lifecycle::hookUnused() {
+    state().anyUnused = true;
 }
 
 int Lifecycle::liveObjectCount() {

@@ -40,6 +40,8 @@ public:
     static void broadcast(Event event);
 
     static int liveObjectCount();
+    /// A component's base per-frame hook ran: it does not override it, and leaves that list at the end of the frame.
+    static void hookUnused();
 
 private:
     struct Impl;

@@ -21,8 +21,10 @@ namespace {
 /// Includes deeper than this are taken for a loop.
 constexpr int MAX_INCLUDE_DEPTH = 16;
 
+/// The object settings come first: overrides may set those seven.
 constexpr std::string_view OBJECT_KEYS[] = {"name",  "tag",        "layer",    "active",  "position", "euler",
-                                            "scale", "components", "children", "include", "override"};
+                                            "scale", "components", "children", "include", "override", "model"};
+constexpr size_t OVERRIDABLE_KEYS = 7;
 
 struct Cache {
     std::mutex mutex;
@@ -33,6 +35,11 @@ struct Cache {
 Cache& cache() {
     static auto* instance = new Cache();
     return *instance;
+}
+
+Prototype::ModelMaker& modelMaker() {
+    static Prototype::ModelMaker maker;
+    return maker;
 }
 
 glm::vec3 vec3(const Value& value, std::string_view key) {
@@ -97,6 +104,13 @@ public:
             readObject(node, index);
         } catch (const FieldError& error) {
             fail(file, index, error.what());
+        }
+        if (const Value* model = node.find("model")) {
+            if (!model->isString() || model->asString().empty())
+                fail(file, index, "'model' must be a model path");
+            if (!Resources::exists(model->asString(), {".glb"}))
+                fail(file, index, fmt::format("missing model {}", model->asString()));
+            mPrototype.mNodes[static_cast<size_t>(index)].model = model->asString();
         }
         if (const Value* components = node.find("components")) {
             if (!components->isArray())
@@ -188,6 +202,9 @@ private:
         }
         const size_t dot = last.find('.');
         if (dot == std::string_view::npos) {
+            if (std::find(std::begin(OBJECT_KEYS), std::begin(OBJECT_KEYS) + OVERRIDABLE_KEYS, last) ==
+                std::begin(OBJECT_KEYS) + OVERRIDABLE_KEYS)
+                fail(file, index, fmt::format("override '{}': not an object setting", key));
             Value object = Value::object();
             object.set(last, value);
             try {
@@ -195,8 +212,6 @@ private:
             } catch (const FieldError& error) {
                 fail(file, index, fmt::format("override '{}': {}", key, error.what()));
             }
-            if (std::find(std::begin(OBJECT_KEYS), std::begin(OBJECT_KEYS) + 7, last) == std::begin(OBJECT_KEYS) + 7)
-                fail(file, index, fmt::format("override '{}': not an object setting", key));
             return;
         }
         const std::string_view typeName = last.substr(0, dot);
@@ -291,6 +306,10 @@ std::shared_ptr<const Prototype> Prototype::scene(std::string_view path) {
     return prototype;
 }
 
+void Prototype::setModelMaker(ModelMaker maker) {
+    modelMaker() = std::move(maker);
+}
+
 void Prototype::clearCache() {
     Cache& all = cache();
     std::lock_guard lock(all.mutex);
@@ -317,6 +336,15 @@ Object& Prototype::make(int index, Transform* parent, Scene* scene, std::vector<
         if (!object.addComponent(*part.type))
             throw LoadError(fmt::format("{}: {}: component {} cannot be made from a file", node.file, nodePath(index),
                                         part.type->name));
+    if (!node.model.empty()) {
+        if (!modelMaker())
+            throw LoadError(fmt::format("{}: {}: models need the renderer", node.file, nodePath(index)));
+        try {
+            modelMaker()(node.model, object.transform());
+        } catch (const std::exception& error) {
+            throw LoadError(fmt::format("{}: {}: {}", node.file, nodePath(index), error.what()));
+        }
+    }
     for (int child : node.children)
         make(child, &object.transform(), scene, made);
     return object;

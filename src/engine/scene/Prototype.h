@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ public:
     /// A scene file: {"objects": [...]} (reference paths then start with a root's name).
     static std::shared_ptr<const Prototype> scene(std::string_view path);
     static void clearCache();
+
+    /// How an object key "model" makes a model's node tree under the object; the renderer sets it, since only it
+    /// reads models. The tree is made while the file's tree is built, so references may name its nodes.
+    using ModelMaker = std::function<void(std::string_view path, Transform& parent)>;
+    static void setModelMaker(ModelMaker maker);
 
     /// Makes the tree under `parent`, or at the roots of `scene`; the creation handlers run before it returns.
     /// A scene prototype makes each root and returns the first (or nullptr when it has none).
@@ -67,6 +73,8 @@ private:
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 scale{1};
         std::vector<Part> parts;
+        /// A model whose node tree goes under this object, before its children.
+        std::string model;
         std::vector<int> children;
         int parent = -1;
         std::string file;

@@ -24,7 +24,9 @@ Transform* Transform::child(int index) const {
 }
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
-    if (parent == mParent || parent == this || (parent && parent->isChildOf(*this)) || mObject->destroyed())
+    // A destroyed parent would free this object with it, unseen by the loop.
+    if (parent == mParent || parent == this || (parent && parent->isChildOf(*this)) || mObject->destroyed() ||
+        (parent && parent->object().destroyed()))
         return;
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Value.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Layers.h"
@@ -170,6 +173,30 @@ TEST(Animator, SkeletonClipsFromTheBakerPoseBonesByNameAndRaysMeetThePose) {
     EXPECT_EQ(hit->collider->object().name(), "Head_jnt");
     EXPECT_NEAR(hit->distance, 4.8f, 1e-4f);
     EXPECT_FALSE(Physics::raycast({0, 2, -5}, {0, 0, 1}, 100, bones)) << "nothing where the head stood at rest";
+}
+
+TEST(Animator, ControllerFilesNameBakedClipsThatEveryModelOfTheRigShares) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vorthane-animator-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Clips/Test");
+    std::filesystem::create_directories(root / "Controllers");
+    std::ofstream(root / "Clips/Test/Bend.glb", std::ios::binary) << bentSpineGlb();
+    std::ofstream(root / "Controllers/Zombie.json")
+        << R"({"states": [{"name": "Bend", "clip": "Clips/Test/Bend"}, {"name": "Lost", "clip": "Clips/Test/Gone"}]})";
+    std::ofstream(root / "Controllers/Walker.json") << R"({"states": [{"name": "Walk", "clip": "Clips/Test/Bend"}]})";
+    Resources::setRoot(root);
+
+    try {
+        AnimatorController::load("Controllers/Zombie");
+        ADD_FAILURE() << "a clip that is not there";
+    } catch (const ControllerError& error) {
+        EXPECT_STREQ(error.what(), "Controllers/Zombie: state \"Lost\": There is no clip Clips/Test/Gone");
+    }
+    const auto walker = AnimatorController::load("Controllers/Walker");
+    EXPECT_EQ(AnimatorController::load("Controllers/Walker"), walker) << "read once";
+    EXPECT_TRUE(walker->states[0].loop) << "the clip says it loops";
+    EXPECT_EQ(walker->states[0].clip, ClipLibrary::skeleton("Clips/Test/Bend")) << "one clip for every model";
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "InterfaceFixture.h"
 
+#include <SDL.h>
+
 #include "engine/controls/Button.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/controls/ControlQuery.h"
@@ -302,6 +304,32 @@ TEST_F(ControlsTest, UnchangedLabelsAreNotShapedAgain) {
     EXPECT_FLOAT_EQ(Label::textPixelScale(1.5f, 0.95f), 1.5f);
     EXPECT_FLOAT_EQ(Label::textPixelScale(1, 0.8f), 1);
     EXPECT_FLOAT_EQ(Label::textPixelScale(1, 1.3f), 1.5f);
+}
+
+TEST_F(InterfaceTest, TheWindowsEventsReachTheEngineAndTheFingers) {
+    Engine::instance().install(std::make_unique<InterfaceSystem>(true));
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 10;
+    event.button.y = 20;
+    SDL_PushEvent(&event);
+    SDL_Event blur{};
+    blur.type = SDL_WINDOWEVENT;
+    blur.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&blur);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Engine::instance().pauseOnFocusLoss = false;
+    frame();
+    EXPECT_TRUE(Engine::instance().quitRequested());
+    EXPECT_FALSE(Engine::instance().focused());
+    ASSERT_EQ(Input::instance().touches().size(), 1u);
+    EXPECT_EQ(Input::instance().touches()[0].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(Input::instance().touches()[0].position, glm::vec2(10, 700));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 } // namespace

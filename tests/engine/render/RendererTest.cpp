@@ -183,3 +183,32 @@ TEST(RendererWithoutDisplay, saysSoInOneLine) {
 
 } // namespace
 } // namespace vorthane::test
+
+namespace vorthane::test {
+namespace {
+
+TEST(Texture, readsDownloadedBytesAndRefusesGarbage) {
+    Image picture(3, 2, {10, 20, 30, 255});
+    picture.setPixel(2, 0, {200, 100, 50, 255});
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        fmt::format("vorthane-texture-{}.png", ::testing::UnitTest::GetInstance()->random_seed());
+    ASSERT_TRUE(picture.savePng(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+
+    auto texture = Texture::fromBytes(bytes, "Banner");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    const std::optional<Image> decoded = Image::decode(bytes, "Banner");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixel(2, 0), glm::u8vec4(200, 100, 50, 255));
+
+    const std::vector<uint8_t> garbage = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_EQ(Texture::fromBytes(garbage, "Broken"), nullptr);
+}
+
+} // namespace
+} // namespace vorthane::test
