@@ -276,6 +276,8 @@ void ModelReader::include(TomlFields& entry, const std::string& name, std::vecto
     std::vector<std::string> drop = entry.texts("drop");
     // A model included twice, such as a prop placed about a stage, needs its bones named apart.
     const std::string prefix = entry.text("prefix", "");
+    // A shared skeleton: its bones and colliders without its shapes, so that models of one rig share its clips.
+    const bool shapes = entry.flag("shapes", true);
     entry.finish();
 
     including.push_back(name);
@@ -299,7 +301,7 @@ void ModelReader::include(TomlFields& entry, const std::string& name, std::vecto
                          [&](const PendingShape& shape) { return shape.shape.name == dropped; }))
             entry.fail("drop", fmt::format("{} has no shape named '{}'", child, dropped));
     for (PendingShape& innerShape : inner.shapes) {
-        if (std::find(drop.begin(), drop.end(), innerShape.shape.name) != drop.end())
+        if (!shapes || std::find(drop.begin(), drop.end(), innerShape.shape.name) != drop.end())
             continue;
         if (!innerShape.bone.empty())
             innerShape.bone = prefix + innerShape.bone;
