@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "battle/RegisterBattle.h"
 #include "data/seams/DataSeams.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -16,6 +17,7 @@ void prepareGameContent() {
     if (!registered) {
         registerEngineComponents();
         registerUiComponents();
+        registerBattleComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;

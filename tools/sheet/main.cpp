@@ -50,6 +50,8 @@ struct Options {
     float fieldOfView = 0;
     std::vector<float> eye;
     bool colliders = false;
+    std::string held;
+    std::vector<float> grip;
     bool floor = true;
 };
 
@@ -70,6 +72,19 @@ void showColliders(Object& model) {
         material->setColor("_Color", colour(1.0f, 0.2f, 0.9f, 0.35f));
         renderer.setSharedMaterial(material);
     }
+}
+
+// A gun in the right hand as the battle holds it: turned 90 degrees about y and 90 about z, at its grip offset.
+void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip) {
+    Object* hand = figure.findDescendant("Hand_Right_jnt");
+    if (!hand)
+        return;
+    Object* gun = tryInstantiateModel(weapon, &hand->transform());
+    if (!gun)
+        return;
+    gun->transform().setLocalEuler({0, 90, 90});
+    if (grip.size() == 3)
+        gun->transform().setLocalPosition({grip[0], grip[1], grip[2]});
 }
 
 void stageLighting() {
@@ -140,6 +155,8 @@ int run(const Options& options) {
                     animator.play(options.states[static_cast<size_t>(row)], std::min(moment, 0.999f));
                 animator.setSpeed(0);
             }
+            if (!options.held.empty())
+                holdWeapon(*model, options.held, options.grip);
             if (options.colliders)
                 showColliders(*model);
             if (options.floor && options.scene.empty()) {
@@ -209,6 +226,8 @@ int main(int argc, char** argv) {
     app.add_option("--pitch", options.cameraPitch, "camera pitch in degrees");
     app.add_option("--fov", options.fieldOfView, "perspective field of view (with --eye)");
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
+    app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
+    app.add_option("--grip", options.grip, "the gun's place in the hand x y z")->expected(3);
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);

@@ -1,5 +1,4 @@
 #include "engine/controls/ControlTree.h"
-#include "engine/controls/FindComponent.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 
 #include "engine/controls/Canvas.h"
 #include "engine/controls/CanvasGroup.h"
+#include "engine/controls/FindComponent.h"
 #include "engine/controls/Graphic.h"
 #include "engine/controls/PointerEvents.h"
 #include "engine/controls/RectMask.h"

@@ -157,7 +157,7 @@ protected:
         scroll = &list.addComponent<ScrollView>();
         scroll->setContent(contentRect);
 
-        Object& price = box("Price", window, {-200, -200}, {240, 48});
+        Object& price = box("Price", window, {-150, -200}, {200, 48});
         Label& priceLabel = label(price, "~1,200", 36, HorizontalAlign::Left, "Bebas Neue");
         priceLabel.setIcon(U'~', "Common/coin");
         Object& gauge = box("Gauge", window, {-170, -250}, {160, 20});
@@ -171,6 +171,8 @@ protected:
         radial.setFillMethod(ImageView::FillMethod::Radial);
         radial.setFillAmount(0.7f);
 
+        Object& locked = box("LockedCoin", window, {-300, -200}, {36, 36});
+        image(locked, "Common/coin", ImageView::Kind::Simple).setShader("UI/Grey");
         Object& ok = box("OkButton", window, {240, -230}, {200, 72});
         image(ok, "Common/button", ImageView::Kind::Sliced, {1, 0xb0 / 255.f, 0x20 / 255.f, 1});
         ok.addComponent<Button>();
@@ -245,6 +247,11 @@ TEST_F(PaintTest, ASampleWindowShowsEveryScriptAndClipsItsList) {
     auto listNode = ControlTree::node(*canvasObject->findChild("LanguageWindow/List"));
     Rect list = ControlTree::screenBounds(*listNode);
     EXPECT_EQ(inkPixels(shot, {{list.min.x, list.max.y + 1}, {list.max.x, list.max.y + 6}}), 0);
+    // The locked coin is drawn grey: no channel stands far from the others.
+    Rect coin = ControlTree::screenBounds(*ControlTree::node(*canvasObject->findChild("LanguageWindow/LockedCoin")));
+    glm::ivec4 middle = shot.pixelFromBottom(int(coin.center().x), int(coin.center().y));
+    EXPECT_LT(std::abs(middle.r - middle.b), 24) << middle.r << " " << middle.g << " " << middle.b;
+    EXPECT_GT(middle.r, 60);
 }
 
 TEST_F(PaintTest, TheSameWindowOnAFullHdScreen) {
