@@ -14,7 +14,9 @@
 #include "ui/seams/UiSeams.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
 #include "ui/topbar/TopMenuMgr.h"
+#include "ui/windows/RewardWindowMgr.h"
 #include "ui/windows/WaitWindowMgr.h"
+#include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane::test {
 namespace {
@@ -74,6 +76,32 @@ TEST_F(KitTemplatesTest, EveryButtonOfTheKitIsLargeEnoughToPress) {
             EXPECT_GE(std::min(size.x, size.y), 64) << button.path;
         }
         destroy(window);
+        frame();
+    }
+}
+
+TEST_F(KitTemplatesTest, NoTextOfTheCommonWindowsIsCutOffOnAnyScreen) {
+    canvas->setReferenceResolution({1280, 800});
+    for (glm::vec2 screen :
+         {glm::vec2(1280, 720), glm::vec2(1024, 768), glm::vec2(2400, 1080), glm::vec2(3840, 2160)}) {
+        SCOPED_TRACE(screen.x);
+        Screen::setSize(screen);
+        Object& question = instantiate("Templates/Window/YesNoCloseWindow", &canvasObject->transform());
+        question.getComponent<YesNoWindowMgr>()->set(
+            16, "Not enough diamonds to continue the battle.\nVisit the shop for more?", "^ 200", "SHOP", "LATER", {});
+        Object& reward = instantiate("Templates/Window/RewardWindow", &canvasObject->transform());
+        reward.getComponent<RewardWindowMgr>()->set(0, "ATTENDANCE REWARD", "~ 1,500,000");
+        GlobalData::calCoinCount(987654321 - GlobalData::getCoinCount());
+        Object& top = instantiate("Templates/TopMenu", &canvasObject->transform());
+        top.getComponent<TopMenuMgr>()->setCoinCount();
+        frame(20);
+        auto texts = ControlQuery::shownTexts();
+        EXPECT_GE(texts.size(), 10u);
+        for (const ShownText& text : texts)
+            EXPECT_FALSE(text.clipped) << text.path << ": " << text.text;
+        destroy(question);
+        destroy(reward);
+        destroy(top);
         frame();
     }
 }
