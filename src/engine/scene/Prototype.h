@@ -27,7 +27,9 @@ public:
     /// The template at a resource path ("Templates/UI/Button"), read on first use and kept.
     static std::shared_ptr<const Prototype> get(std::string_view path);
     /// A scene file: {"objects": [...]} (reference paths then start with a root's name).
-    static std::shared_ptr<const Prototype> scene(std::string_view path);
+    /// `progress` hears 0..1 as the files it includes are read (from another thread when the caller is on one).
+    static std::shared_ptr<const Prototype> scene(std::string_view path,
+                                                  const std::function<void(float)>& progress = {});
     static void clearCache();
 
     /// How an object key "model" makes a model's node tree under the object; the renderer sets it, since only it

@@ -101,6 +101,29 @@ TEST_F(RenderTest, transparentSurfacesBlendOverWhatIsBehind) {
     EXPECT_NEAR(centre.b, 128, 3);
 }
 
+TEST_F(RenderTest, transparentMeshesInWorldSpaceSortByWhereTheyAre) {
+    // Bent bodies and particles arrive with their vertices in the world and no model matrix; here the near one's
+    // model origin even lies behind the far one.
+    auto near = makeCube(), far = makeCube();
+    for (glm::vec3& p : near->positions)
+        p.z -= 6;
+    for (glm::vec3& p : far->positions)
+        p.z += 1;
+    near->finish();
+    far->finish();
+    // Glass that writes no depth, so that only the order decides which colour lies on top.
+    Material red("Particles/AlphaTexture"), blue("Particles/AlphaTexture");
+    red.setColor("_Color", {1, 0, 0, 0.5f});
+    blue.setColor("_Color", {0, 0, 1, 0.5f});
+    std::vector<DrawItem> items = {{near.get(), 0, &red, glm::translate(glm::mat4(1), {0, 0, 5})},
+                                   {far.get(), 0, &blue, glm::mat4(1)}};
+    RenderView view = viewFrom({0, 0, -4}, {0, 0, 0}, SIZE);
+    view.clear = ClearMode::Colour;
+    renderer->renderView(view, dusk(), items);
+    const glm::u8vec4 centre = renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
+    EXPECT_GT(centre.r, centre.b); // the near red glass over the far blue one
+}
+
 TEST_F(RenderTest, aMissingShaderDrawsMagentaAndSaysSo) {
     auto cube = makeCube();
     Material material("Custom/NoSuchShader");
