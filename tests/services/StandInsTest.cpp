@@ -107,6 +107,8 @@ TEST(Notifications, ShowWhenDueRepeatAndCancel) {
     EXPECT_EQ(notifications.scheduledCount(), 2u);
     notifications.cancelAll();
     EXPECT_EQ(notifications.scheduledCount(), 0u);
+    // One that was already being shown as the call came may still finish; none comes after it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const size_t before = count();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(count(), before);
