@@ -191,6 +191,22 @@ TEST(Device, ListsTheLaunchableApplicationsOfTheDesktop) {
     EXPECT_EQ(device.installedApplications(), (std::vector<std::string>{"editor", "org-game"}));
 }
 
+TEST(Device, MakesANewRandomIdentifierEachTime) {
+    const DesktopDevice device;
+    const std::string first = device.newIdentifier();
+    ASSERT_EQ(first.size(), 36u);
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(first[i], '-');
+        else
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(first[i])) || (first[i] >= 'A' && first[i] <= 'F'))
+                << first;
+    }
+    EXPECT_EQ(first[14], '4');
+    EXPECT_NE(std::string("89AB").find(first[19]), std::string::npos);
+    EXPECT_NE(device.newIdentifier(), first);
+}
+
 TEST(Device, CountsADefaultRouteBeyondItselfAsANetwork) {
     const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
     EXPECT_TRUE(DesktopDevice::hasDefaultRoute(header + "eth0\t00000000\t0101A8C0\t0003\t0\t0\t0\t00000000\n"));
