@@ -55,6 +55,27 @@ TEST_F(RenderTest, litCubeStandsInFrontOfTheSky) {
     EXPECT_EQ(renderer->stats().drawCalls, 0); // counted per frame, by drawFrame
 }
 
+TEST_F(RenderTest, aPointLightBrightensWhatItReaches) {
+    auto cube = makeCube({1, 1, 1, 1});
+    Material material("Custom/Diffuse");
+    Lighting lighting;
+    lighting.ambientSky = lighting.ambientGround = glm::vec3(0.1f);
+    auto centre = [&](const Lighting& with) {
+        std::vector<DrawItem> items = {{cube.get(), 0, &material, glm::mat4(1)}};
+        renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), with, items);
+        return renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
+    };
+    const glm::u8vec4 dark = centre(lighting);
+    lighting.points = {{{0, 0, -1.5f}, 5, {1, 0.5f, 0}}};
+    const glm::u8vec4 lit = centre(lighting);
+    EXPECT_NEAR(dark.r, 26, 2);
+    EXPECT_GT(lit.r, dark.r + 100);
+    EXPECT_GT(lit.g, dark.g + 40);
+    EXPECT_EQ(lit.b, dark.b);                  // the light has no blue
+    lighting.points[0].position = {0, 0, -20}; // out of its range
+    EXPECT_EQ(centre(lighting), dark);
+}
+
 TEST_F(RenderTest, fogFadesFarSurfacesIntoTheSkyAtTheHorizon) {
     auto cube = makeCube({0.1f, 0.8f, 0.1f, 1});
     Material material("Custom/Diffuse");
