@@ -1,6 +1,8 @@
 #include "app/GameContent.h"
 
+#include "battle/BattleStats.h"
 #include "battle/RegisterBattle.h"
+#include "data/seams/DataSeams.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +15,9 @@ void prepareGameContent() {
     if (!registered) {
         registerEngineComponents();
         registerBattleComponents();
+        // The records read weapon and player stats from the battle's templates.
+        static BattleStats stats;
+        dataSeams().stats = &stats;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))
