@@ -6,6 +6,7 @@
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
+#include "battle/actors/Prop.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
@@ -48,9 +49,15 @@ void openStagesUpTo(int area, int stage) {
 } // namespace
 
 std::optional<std::string> start(std::string_view type, int area, int stage, bool autoPlay) {
+    if (type == "TEST") {
+        // The battle scene on its own, without start data, runs the controller's test set-up.
+        GameStartData::mInit = false;
+        SceneManager::instance().load("Hexmarrow");
+        return std::nullopt;
+    }
     const auto found = std::find_if(TYPES.begin(), TYPES.end(), [&](const auto& t) { return t.first == type; });
     if (found == TYPES.end())
-        return "TYPE is one of STAGE, SURVIVAL, BOSS, COINBONUS";
+        return "TYPE is one of STAGE, SURVIVAL, BOSS, COINBONUS or TEST";
     if (found->second == GameDefine::PVP)
         return "online matches are not playable here yet";
     if (area < 0 || stage < 0 || stage >= StageDefine::AREA_STAGE_COUNT)
@@ -88,6 +95,27 @@ void describe(Value& state) {
     const StageWaves* waves = battle->GetStageWaves();
     out.set("wave", Value(waves ? waves->GetWaveIdx() + 1 : 0));
     out.set("result", Value(std::string(RESULT_NAMES[size_t(GameResultData::mResultCode)])));
+    out.set("headShots", Value(GameResultData::mHeadShot));
+    out.set("score", Value(double(GameResultData::mScore)));
+    out.set("paused", Value(battle->IsPause()));
+    out.set("continues", Value(battle->GetContinueGame()));
+    if (player) {
+        out.set("grenades", Value(player->GetGrenadeCount()));
+        out.set("bulletTimes", Value(player->GetBulletTimeCount()));
+        out.set("bulletTime", Value(player->IsBulletTime()));
+        out.set("aimX", Value(double(player->GetRotateAngleX())));
+        out.set("aimY", Value(double(player->GetRotateAngleY())));
+        if (const WeaponData* w = const_cast<Player*>(player)->GetEquipedWeaponData()) {
+            out.set("weapon", Value(w->mWeaponIdx));
+            out.set("magazine", Value(w->mBullet));
+            out.set("reserve", Value(w->mLeftBullet));
+        }
+        out.set("motion", Value(int(player->GetMotion())));
+    }
+    int barrels = 0;
+    for (const Prop* prop : battle->GetPropList())
+        barrels += prop->GetPropIdx() == TemplateCatalog::BARREL_PROP && !prop->object().destroyed();
+    out.set("barrels", Value(barrels));
     Value zombies = Value::array();
     const Object* cameraObject = battle->GetMainCamera();
     const Camera* camera = cameraObject ? cameraObject->getComponent<Camera>() : nullptr;

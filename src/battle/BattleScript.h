@@ -12,7 +12,8 @@ class Value;
 namespace BattleScript {
 
 /// Fills the start data from the record for a game type by name ("STAGE", "SURVIVAL", "BOSS", "COINBONUS"), past
-/// every gate, opening the stages up to the one asked for, and loads the battle scene. The failure, if any.
+/// every gate, opening the stages up to the one asked for, and loads the battle scene; "TEST" starts it without start
+/// data, as the scene on its own does. The failure, if any.
 std::optional<std::string> start(std::string_view type, int area, int stage, bool autoPlay);
 /// True once the battle's controller has run its first step.
 bool started();
