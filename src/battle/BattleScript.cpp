@@ -34,6 +34,9 @@ constexpr std::array<std::string_view, 3> RESULT_NAMES = {"EXIT", "GAMECLEAR", "
 constexpr std::array<std::string_view, 9> KIND_NAMES = {
     "acider", "fast_runner", "medic", "murderer", "oppressor", "quartermaster", "rugger_men", "tank", "boomer"};
 
+/// The controllers made before the battle last asked for; its own comes after them.
+int controllersBefore = 0;
+
 void openStagesUpTo(int area, int stage) {
     StageSaveData& stages = GlobalData::getStageHandler();
     for (int a = 0; a <= area; ++a) {
@@ -52,6 +55,7 @@ std::optional<std::string> start(std::string_view type, int area, int stage, boo
     if (type == "TEST") {
         // The battle scene on its own, without start data, runs the controller's test set-up.
         GameStartData::mInit = false;
+        controllersBefore = GameProcess::CreatedCount();
         SceneManager::instance().load("Hexmarrow");
         return std::nullopt;
     }
@@ -74,13 +78,14 @@ std::optional<std::string> start(std::string_view type, int area, int stage, boo
         GameStartData::mAreaIndex = found->second == GameDefine::BOSS ? GameStartData::mAreaIndex : area;
     if (GameStartData::mWeapon.empty())
         return "the record carries no weapon";
+    controllersBefore = GameProcess::CreatedCount();
     SceneManager::instance().load("Hexmarrow");
     return std::nullopt;
 }
 
 bool started() {
     GameProcess* battle = GameProcess::GetInstance();
-    return battle && battle->IsInit();
+    return battle && battle->IsInit() && GameProcess::CreatedCount() > controllersBefore;
 }
 
 void describe(Value& state) {
