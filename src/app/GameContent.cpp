@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "battle/BattleStats.h"
 #include "battle/RegisterBattle.h"
 #include "data/seams/DataSeams.h"
 #include "engine/core/Logging.h"
@@ -24,6 +25,9 @@ void prepareGameContent() {
         // Completed missions show a toast, and changes to the record move the top bar's counters.
         static InterfaceLobbyHooks lobby;
         dataSeams().lobby = &lobby;
+        // The records read weapon and player stats from the battle's templates.
+        static BattleStats stats;
+        dataSeams().stats = &stats;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

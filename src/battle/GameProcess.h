@@ -63,6 +63,8 @@ public:
 
     static GameProcess* GetInstance();
     static bool IsDestroyed();
+    /// How many battle controllers this process has made: a new battle is told from the last by it.
+    static int CreatedCount();
     static bool IsDebugMode() { return false; }
     static float GetScreenRatio();
     static float GetScreenRatio(float match);
@@ -113,9 +115,10 @@ public:
     Enemy* AddEnemy(int kind, float x, float y, float z, int level);
 
     glm::vec3 GetStageCenter() const;
-    const std::vector<Enemy*>& GetEnemyList() const { return mEnemyList; }
-    const std::vector<Prop*>& GetPropList() const { return mPropList; }
-    int GetEnemyCount() const { return int(mEnemyList.size()); }
+    /// The zombies and props gathered at this step that still stand (not destroyed since).
+    std::vector<Enemy*> GetEnemyList() const;
+    std::vector<Prop*> GetPropList() const;
+    int GetEnemyCount() const { return int(GetEnemyList().size()); }
     int GetAliveEnemyCount() const;
     Enemy* GetBoss() const;
     Enemy* GetNearEnemy(const Enemy* from, float distance) const;
@@ -230,8 +233,8 @@ private:
     Handle<Object> mMainCamera;
     Handle<BulletTimeShot> mBulletTimeShot;
     Handle<Object> mPlayerPoint;
-    std::vector<Enemy*> mEnemyList;
-    std::vector<Prop*> mPropList;
+    std::vector<Handle<Enemy>> mEnemyList;
+    std::vector<Handle<Prop>> mPropList;
     float mScanLineZ = 100;
     glm::vec4 mScanDarkness{1};
     bool mTestMode = false;

@@ -90,7 +90,7 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
             player->SetShake(distance);
     }
     Camera* camera = battleCamera(*this);
-    const std::vector<Enemy*> enemies = mEnemyList;
+    const std::vector<Enemy*> enemies = GetEnemyList();
     for (Enemy* enemy : enemies) {
         if (enemy->object().destroyed() || enemy->GetHp() <= 0 || enemy->IsInvincible())
             continue;
@@ -114,7 +114,7 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
                 body->addForce({Angle::GetArcX(a, 10) * s, 3, Angle::GetArcY(a, 10) * s}, ForceMode::VelocityChange);
             }
     }
-    const std::vector<Prop*> props = mPropList;
+    const std::vector<Prop*> props = GetPropList();
     for (Prop* prop : props) {
         if (prop->object().destroyed() || prop->GetHp() <= 0)
             continue;
@@ -312,7 +312,7 @@ void GameProcess::RefreshShader() {
 }
 
 void GameProcess::RefreshEnemyShader() {
-    for (Enemy* enemy : mEnemyList)
+    for (Enemy* enemy : GetEnemyList())
         enemy->RefreshShader();
 }
 

@@ -143,7 +143,7 @@ void GameProcess::ContinueGame() {
         player->AddBullet_AllWeapon(100);
         player->SetRotateAngle(0, 0);
     }
-    for (Enemy* enemy : mEnemyList)
+    for (Enemy* enemy : GetEnemyList())
         enemy->SetHoldFrame(randInt(50, 150));
     SetGameState(PLAY);
     GameResultData::mResultCode = GameResultData::EXIT;
