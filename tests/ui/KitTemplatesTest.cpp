@@ -53,6 +53,9 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
     auto templates = Resources::list("Templates", ".json");
     ASSERT_GT(templates.size(), 25u);
     for (const std::string& path : templates) {
+        // The battle's templates need the game's physics layers; the whole-game content test loads those.
+        if (path.starts_with("Templates/Battle/"))
+            continue;
         SCOPED_TRACE(path);
         try {
             Object& object = instantiate(path, &canvasObject->transform());
