@@ -11,7 +11,6 @@ namespace {
 std::atomic<int> sErrorCount = 0;
 std::mutex sListenerMutex;
 std::shared_ptr<const LogListener> sListener;
-thread_local bool tInListener = false;
 } // namespace
 
 void writeLog(LogLevel level, std::string_view line) {
@@ -19,18 +18,13 @@ void writeLog(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error)
         ++sErrorCount;
     std::fprintf(stderr, "%s%.*s\n", PREFIXES[static_cast<size_t>(level)], static_cast<int>(line.size()), line.data());
-    if (tInListener)
-        return;
     std::shared_ptr<const LogListener> listener;
     {
         const std::lock_guard lock(sListenerMutex);
         listener = sListener;
     }
-    if (listener) {
-        tInListener = true;
+    if (listener)
         (*listener)(level, line);
-        tInListener = false;
-    }
 }
 
 void setLogListener(LogListener listener) {

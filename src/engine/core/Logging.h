@@ -13,7 +13,7 @@ enum class LogLevel { Info, Warning, Error };
 void writeLog(LogLevel level, std::string_view line);
 
 /// Hears every line after it is written, from the thread that wrote it; an empty listener stops listening. Lines
-/// that the listener itself writes are not passed back to it.
+/// that the listener writes come back to it too, so it must not answer each line with another of the same level.
 using LogListener = std::function<void(LogLevel level, std::string_view line)>;
 void setLogListener(LogListener listener);
 
