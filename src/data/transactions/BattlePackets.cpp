@@ -131,6 +131,7 @@ void GameStartDataMgr::set(int gameType, int areaIndex, int stageIndex, bool aut
     }
     fillPlayer(gameType);
     fillWeapons();
+    GameStartData::mCard = GameStartDataCard();
     GlobalData::getCardData().setGameStartDataCard(GameStartData::mCard);
     GameStartPacket().send(gameType, areaIndex, stageIndex, nullptr);
 }
