@@ -72,8 +72,21 @@ protected:
         Resources::setRoot(root);
         SpriteSheets::clear();
 
+        openWindow({1280, 720});
+        buildWindow();
+    }
+    void TearDown() override {
+        InterfaceTest::TearDown();
+        SpriteSheets::clear();
+        renderer.reset();
+        std::filesystem::remove_all(root);
+    }
+
+    /// An offscreen window, with the shaders read straight from the source tree.
+    void openWindow(glm::ivec2 size) {
+        renderer.reset();
         WindowSettings settings;
-        settings.size = {1280, 720};
+        settings.size = size;
         settings.offscreen = true;
         renderer = std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
             std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
@@ -83,13 +96,6 @@ protected:
             text << file.rdbuf();
             return text.str();
         });
-        buildWindow();
-    }
-    void TearDown() override {
-        InterfaceTest::TearDown();
-        SpriteSheets::clear();
-        renderer.reset();
-        std::filesystem::remove_all(root);
     }
 
     ImageView& image(Object& object, std::string sprite, ImageView::Kind kind, glm::vec4 colour = glm::vec4(1)) {
@@ -255,18 +261,7 @@ TEST_F(PaintTest, ASampleWindowShowsEveryScriptAndClipsItsList) {
 }
 
 TEST_F(PaintTest, TheSameWindowOnAFullHdScreen) {
-    renderer.reset();
-    WindowSettings settings;
-    settings.size = {1920, 1080};
-    settings.offscreen = true;
-    renderer = std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
-        std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
-        if (!file)
-            return std::nullopt;
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
+    openWindow({1920, 1080});
     Screen::setSize(glm::vec2(renderer->pixelSize()));
     frame();
     vorthane::Image shot = shoot("sample-window-1080.png");
