@@ -224,13 +224,11 @@ void GameProcess::onDestroy() {
 
 void GameProcess::gatherLists() {
     mEnemyList.clear();
-    for (Enemy* enemy : object().getComponentsInChildren<Enemy>(false))
-        if (!enemy->object().destroyed())
-            mEnemyList.emplace_back(enemy);
+    for (Enemy* enemy : battleObjects<Enemy>())
+        mEnemyList.emplace_back(enemy);
     mPropList.clear();
-    for (Prop* prop : object().getComponentsInChildren<Prop>(false))
-        if (!prop->object().destroyed())
-            mPropList.emplace_back(prop);
+    for (Prop* prop : battleObjects<Prop>())
+        mPropList.emplace_back(prop);
 }
 
 std::vector<Enemy*> GameProcess::GetEnemyList() const {
