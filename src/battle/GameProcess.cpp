@@ -36,6 +36,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
+#include "ui/seams/UiSeams.h"
 
 namespace vorthane {
 
@@ -577,7 +578,14 @@ void GameProcess::OnGameMenu_Continue() {
 }
 
 void GameProcess::OnGameMenu_Option() {
-    // The options window belongs to the lobby; the battle opens it over its canvas once it is connected.
+    if (!mCanvas || !mGameMenu)
+        return;
+    mGameMenu->Hide();
+    Handle<GameMenu> menu = mGameMenu;
+    uiSeams().battleWindows->openOptions(mCanvas->transform(), [menu] {
+        if (menu)
+            menu->Show();
+    });
 }
 
 void GameProcess::OnGameMenu_MainMenu() {
