@@ -1,5 +1,6 @@
 // The cost of drawing a busy battle view with the software renderer: 1280 x 720, 100 draws, 60,000 triangles, lit per
-// vertex, fogged, under the sky, with the heads-up display's quads on top.
+// vertex, fogged, under the sky, with the heads-up display's quads on top. Argument 1 gives every triangle its own
+// three vertices, as flat-shaded art has them.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -17,8 +18,8 @@
 namespace vorthane {
 namespace {
 
-// A ball of 20 x 15 quads: 600 triangles.
-std::shared_ptr<Mesh> ball() {
+// A ball of 20 x 15 quads: 600 triangles, with shared or with separate vertices.
+std::shared_ptr<Mesh> ball(bool flat) {
     auto mesh = std::make_shared<Mesh>("Ball");
     constexpr int columns = 20, rows = 15;
     for (int r = 0; r <= rows; ++r)
@@ -35,6 +36,21 @@ std::shared_ptr<Mesh> ball() {
             const auto a = static_cast<uint32_t>(r * (columns + 1) + c), b = a + 1, d = a + columns + 1, e = d + 1;
             mesh->indices.insert(mesh->indices.end(), {a, d, b, b, d, e});
         }
+    if (flat) {
+        Mesh& m = *mesh;
+        std::vector<glm::vec3> positions, normals;
+        std::vector<glm::vec4> colours;
+        for (uint32_t index : m.indices) {
+            positions.push_back(m.positions[index]);
+            normals.push_back(m.normals[index]);
+            colours.push_back(m.colors[index]);
+        }
+        m.positions = positions;
+        m.normals = normals;
+        m.colors = colours;
+        for (uint32_t i = 0; i < m.indices.size(); ++i)
+            m.indices[i] = i;
+    }
     mesh->finish();
     return mesh;
 }
@@ -51,7 +67,7 @@ void busyView(benchmark::State& state) {
         text << file.rdbuf();
         return text.str();
     });
-    auto mesh = ball();
+    auto mesh = ball(state.range(0) != 0);
     // Ten materials, so that batching cannot fold all draws into a few.
     std::vector<std::unique_ptr<Material>> materials;
     for (int i = 0; i < 10; ++i) {
@@ -92,7 +108,7 @@ void busyView(benchmark::State& state) {
     }
     state.counters["triangles"] = static_cast<double>(triangles);
 }
-BENCHMARK(busyView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(busyView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace vorthane

@@ -1,11 +1,2 @@
-// Bodies burning in at their spawn and away at their death.
-#pragma queue transparent
-#pragma blend alpha
-#pragma property _Color 1 1 1 1
-#pragma property _AddColor 0 0 0 0
-#pragma property _Alpha 1
-#pragma property _OutColor1 1 0 0 1
-#pragma property _OutColor2 0.5 0 0 1
-#define ALPHA_FADE 1
-#define DISSOLVE 1
-#include "Include/VertexLit.glsl"
+// Bodies burning in at their spawn and away at their death: the same burn as props and gear.
+#include "Custom/TransparentDissolve.glsl"

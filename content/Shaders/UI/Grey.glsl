@@ -1,22 +1,6 @@
 // Controls that cannot be used now: the picture in grey.
-#pragma queue overlay
-#pragma blend alpha
-#pragma cull off
-#pragma zwrite off
-uniform sampler2D _MainTex;
-#ifdef VERTEX
-out vec2 vUv;
-out vec4 vColour;
-void main() {
-    vUv = aUv;
-    vColour = aColor;
-    gl_Position = uViewProjection * vec4(aPosition.xy, 0.0, 1.0);
-}
-#endif
+#include "Include/UiVertex.glsl"
 #ifdef FRAGMENT
-in vec2 vUv;
-in vec4 vColour;
-out vec4 outColour;
 void main() {
     vec4 c = texture(_MainTex, vUv) * vColour;
     outColour = vec4(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), c.a);

@@ -148,13 +148,16 @@ float Label::preferredWidth() const {
 std::shared_ptr<const ShapedText> Label::shaped(float pixelScale) const {
     RectTransform* rect = rectTransform();
     glm::vec2 box = rect ? rect->size() : glm::vec2(0);
-    // The colour goes into the pixels (colour tags keep their own); only alpha is left to the drawing.
+    // Text with colour tags or an outline carries its colours in its pixels, the label's own included; other text is
+    // white and takes the label's colour when drawn, so that animating the colour shapes nothing.
     glm::vec3 colour = glm::vec3(mColor * mTint);
-    if (mShaped && mShapedVersion == mVersion && mShapedBox == box && mShapedScale == pixelScale &&
-        mShapedColor == colour)
+    bool fresh = mShaped && mShapedVersion == mVersion && mShapedBox == box && mShapedScale == pixelScale;
+    if (fresh && (!mHasRuns || mShapedColor == colour))
         return mShaped;
-    TextRequest request{richText(), mStyle, box, pixelScale};
-    request.style.color = colour;
+    RichText text = richText();
+    mHasRuns = !text.runs.empty() || mStyle.outlineWidth > 0;
+    TextRequest request{std::move(text), mStyle, box, pixelScale};
+    request.style.color = mHasRuns ? colour : glm::vec3(1);
     mShapedColor = colour;
     mShaped = TextShaper::shape(request);
     mShapedVersion = mVersion;
@@ -171,12 +174,12 @@ void Label::paint(PaintState& state) {
     RectTransform* rect = rectTransform();
     if (!rect || mText.empty())
         return;
-    float alpha = drawColor(state.alpha).a;
-    if (alpha <= 0)
+    glm::vec4 tint = drawColor(state.alpha);
+    if (tint.a <= 0)
         return;
-    glm::vec4 colour{1, 1, 1, alpha};
     mLastScale = state.pixelScale;
     auto text = shaped(state.pixelScale);
+    glm::vec4 colour = mHasRuns ? glm::vec4(1, 1, 1, tint.a) : tint;
     if (!text->texture) {
         Image pixels(text->width, text->height);
         std::copy(text->pixels.begin(), text->pixels.end(), pixels.data());
@@ -185,6 +188,7 @@ void Label::paint(PaintState& state) {
     glm::vec2 corner = rect->rect().min;
     PaintImage image;
     image.texture = std::static_pointer_cast<Texture>(text->texture);
+    image.material = material();
     state.painter.drawImage({corner + text->bounds.min, corner + text->bounds.max}, image, colour, state.toCanvas);
     for (const PlacedIcon& icon : text->icons) {
         Sprite sprite = SpriteSheets::find(icon.sprite);
@@ -193,7 +197,8 @@ void Label::paint(PaintState& state) {
         PaintImage picture;
         picture.texture = sprite.sheet->texture;
         picture.uv = sprite.uv();
-        state.painter.drawImage({corner + icon.rect.min, corner + icon.rect.max}, picture, colour, state.toCanvas);
+        state.painter.drawImage({corner + icon.rect.min, corner + icon.rect.max}, picture, glm::vec4(1, 1, 1, tint.a),
+                                state.toCanvas);
     }
 }
 

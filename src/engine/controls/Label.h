@@ -63,6 +63,8 @@ private:
     mutable glm::vec2 mShapedBox{-1};
     mutable float mShapedScale = 0;
     mutable glm::vec3 mShapedColor{-1};
+    /// The colours are in the pixels (colour tags or an outline), not applied when drawing.
+    mutable bool mHasRuns = false;
     mutable float mLastScale = 1;
 };
 

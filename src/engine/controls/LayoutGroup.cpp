@@ -1,5 +1,8 @@
 #include "engine/controls/LayoutGroup.h"
 
+#include <cmath>
+
+#include "engine/controls/Label.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
@@ -66,8 +69,15 @@ void RowLayout::layout() {
     auto rects = children();
     std::vector<LayoutItem> items;
     items.reserve(rects.size());
-    for (RectTransform* child : rects)
-        items.push_back({child->size(), false});
+    for (RectTransform* child : rects) {
+        LayoutItem item{child->size(), false};
+        // A row that sizes its children gives a text the width it needs (a price beside its coin).
+        if (settings.controlLength && !settings.vertical) {
+            if (auto* label = child->object().getComponent<Label>(); label && label->isActiveAndEnabled())
+                item.preferredSize.x = std::ceil(label->preferredWidth() + 2 * label->style().outlineWidth);
+        }
+        items.push_back(item);
+    }
     int along = settings.vertical ? 1 : 0;
     if (fitLength)
         fit(along, rowPreferredSize(settings, items)[along]);

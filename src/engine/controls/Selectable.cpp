@@ -1,6 +1,7 @@
 #include "engine/controls/Selectable.h"
 
 #include "engine/controls/CanvasGroup.h"
+#include "engine/controls/FindComponent.h"
 #include "engine/controls/Graphic.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
@@ -33,7 +34,7 @@ bool Selectable::usable() const {
     if (!mInteractable)
         return false;
     for (const Object* at = &object(); at; at = at->parentObject()) {
-        if (auto* group = at->getComponent<CanvasGroup>(); group && group->isActiveAndEnabled() && !group->interactable)
+        if (auto* group = findExact<CanvasGroup>(*at); group && group->isActiveAndEnabled() && !group->interactable)
             return false;
     }
     return true;

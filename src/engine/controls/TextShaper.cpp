@@ -47,6 +47,7 @@ public:
     PangoState& operator=(const PangoState&) = delete;
 
     PangoContext* context() { return mContext; }
+    PangoFontMap* fontMap() { return mFontMap; }
     void setLanguage(std::string_view locale) {
         std::string tag(locale.substr(0, locale.find('.')));
         std::replace(tag.begin(), tag.end(), '_', '-');
@@ -101,16 +102,42 @@ std::vector<IconSpan> findIcons(const std::string& text, const IconMap* icons) {
     return spans;
 }
 
+// The family to set the text in. A display face that lacks some letters of an alphabet the text uses (the capitals
+// face has no Vietnamese) gives way to the body face for the whole text, rather than mixing two faces in one word.
+// Other scripts (Hangul, Han, Devanagari) fall back per character as usual.
+std::string resolvedFamily(const TextStyle& style, const std::string& text) {
+    static constexpr std::string_view kBodyFamily = "Noto Sans";
+    if (style.font == kBodyFamily)
+        return style.font;
+    PangoFontDescription* description = pango_font_description_from_string(style.font.c_str());
+    pango_font_description_set_absolute_size(description, 32.0 * PANGO_SCALE);
+    PangoFont* font = pango_font_map_load_font(pangoState().fontMap(), pangoState().context(), description);
+    pango_font_description_free(description);
+    if (!font)
+        return std::string(kBodyFamily);
+    bool covered = true;
+    for (size_t i = 0; i < text.size() && covered;) {
+        char32_t code = decodeAt(text, i);
+        GUnicodeScript script = g_unichar_get_script(gunichar(code));
+        bool alphabet =
+            script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC || script == G_UNICODE_SCRIPT_GREEK;
+        if (alphabet && !pango_font_has_char(font, gunichar(code)))
+            covered = false;
+    }
+    g_object_unref(font);
+    return covered ? style.font : std::string(kBodyFamily);
+}
+
 // A Pango layout of one request at one font size, in pixels.
 class Layout {
 public:
-    Layout(const RichText& text, const TextStyle& style, float pixelSize, float boxWidth) {
+    Layout(const RichText& text, const TextStyle& style, float pixelSize, float boxWidth, const std::string& family) {
         mLayout = pango_layout_new(pangoState().context());
         // The text goes in as plain text: whatever it holds, nothing in it is read as markup.
         const std::string& utf8 = text.text;
         pango_layout_set_text(mLayout, utf8.c_str(), int(utf8.size()));
 
-        PangoFontDescription* font = pango_font_description_from_string(style.font.c_str());
+        PangoFontDescription* font = pango_font_description_from_string(family.c_str());
         pango_font_description_set_absolute_size(font, double(pixelSize) * PANGO_SCALE);
         if (style.bold)
             pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
@@ -177,25 +204,28 @@ private:
 };
 
 // The largest size at which the text fits, searched between the minimum and the style's size.
-float fittingSize(const TextRequest& request, glm::vec2 boxPixels) {
+float fittingSize(const TextRequest& request, glm::vec2 boxPixels, const std::string& family) {
     const TextStyle& style = request.style;
     float scale = request.pixelScale;
     float low = std::min(style.minSize, style.size);
     float high = style.size;
-    if (Layout(request.text, style, high * scale, boxPixels.x).fits(boxPixels))
+    if (Layout(request.text, style, high * scale, boxPixels.x, family).fits(boxPixels))
         return high;
     // Sizes come in steps of a tenth of a canvas unit, so that equal boxes shrink equal text alike.
     int lowStep = int(std::ceil(low * 10));
     int highStep = int(std::floor(high * 10));
     while (lowStep < highStep) {
         int middle = (lowStep + highStep + 1) / 2;
-        if (Layout(request.text, style, float(middle) / 10 * scale, boxPixels.x).fits(boxPixels))
+        if (Layout(request.text, style, float(middle) / 10 * scale, boxPixels.x, family).fits(boxPixels))
             lowStep = middle;
         else
             highStep = middle - 1;
     }
     return float(lowStep) / 10;
 }
+
+// The largest side of a text's picture, in pixels: what every GL ES 3.0 device takes as a texture.
+constexpr int kMaxBitmapSide = 4096;
 
 float alignOffset(float free, int alignment) {
     return alignment == 0 ? 0 : alignment == 1 ? free * 0.5f : free;
@@ -205,10 +235,12 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     const TextStyle& style = request.style;
     float scale = std::max(request.pixelScale, 0.01f);
     glm::vec2 boxPixels = request.box * scale;
-    float size = style.shrinkToFit ? fittingSize(request, boxPixels) : style.size;
-    Layout layout(request.text, style, size * scale, boxPixels.x);
+    std::string family = resolvedFamily(style, request.text.text);
+    float size = style.shrinkToFit ? fittingSize(request, boxPixels, family) : style.size;
+    Layout layout(request.text, style, size * scale, boxPixels.x, family);
 
     auto shaped = std::make_shared<ShapedText>();
+    shaped->font = family;
     shaped->fontSize = size;
     shaped->overflows = !layout.fits(boxPixels);
     shaped->missingGlyphs = layout.unknownGlyphs();
@@ -227,6 +259,9 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     float top = std::floor(originY + float(std::min(ink.y, logical.y)) - pad);
     float right = std::ceil(originX + float(std::max(ink.x + ink.width, logical.x + logical.width)) + pad);
     float bottom = std::ceil(originY + float(std::max(ink.y + ink.height, logical.y + logical.height)) + pad);
+    // Text from outside may be of any length: its picture stops at what a texture can hold, and the rest is cut.
+    right = std::min(right, left + float(kMaxBitmapSide));
+    bottom = std::min(bottom, top + float(kMaxBitmapSide));
     shaped->width = std::max(1, int(right - left));
     shaped->height = std::max(1, int(bottom - top));
 
@@ -256,6 +291,12 @@ std::shared_ptr<ShapedText> render(const TextRequest& request) {
     }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, shaped->width, shaped->height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        shaped->width = shaped->height = 1;
+        shaped->pixels.assign(4, 0);
+        return shaped;
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, double(originX - left), double(originY - top));
     if (style.outlineWidth > 0) {
@@ -410,7 +451,7 @@ float TextShaper::preferredWidth(const RichText& text, const TextStyle& style) {
         cache.clear();
     // Measured at a large size and scaled down, so that the width does not depend on the screen's resolution.
     constexpr float kMeasureScale = 4;
-    Layout layout(text, request.style, style.size * kMeasureScale, 0);
+    Layout layout(text, request.style, style.size * kMeasureScale, 0, resolvedFamily(style, text.text));
     float width = float(layout.logical().width) / kMeasureScale;
     cache.emplace(std::move(key), width);
     return width;

@@ -44,6 +44,8 @@ struct ShapedText {
     float fontSize = 0;
     /// The text is larger than its box (it did not shrink enough, or may not).
     bool overflows = false;
+    /// The family the text was set in: the style's, or the body face where the style's lacks letters of the text.
+    std::string font;
     /// Characters that no installed font can show.
     int missingGlyphs = 0;
     /// The renderer's texture for these pixels, made on first draw and freed with the text.

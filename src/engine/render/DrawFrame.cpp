@@ -33,17 +33,8 @@ bool paintCanvasModels(Object& object, const glm::mat4& toCanvas, Painter& paint
     std::vector<DrawItem> items;
     for (RenderComponent* renderer : renderers)
         renderer->collect(facing, items);
-    std::vector<std::vector<glm::mat4>> poses;
-    poses.reserve(items.size());
-    for (DrawItem& item : items) {
+    for (DrawItem& item : items)
         item.model = carry * item.model;
-        if (!item.bones.empty()) {
-            std::vector<glm::mat4>& pose = poses.emplace_back(item.bones.begin(), item.bones.end());
-            for (glm::mat4& bone : pose)
-                bone = carry * bone;
-            item.bones = pose;
-        }
-    }
     std::erase_if(items, [](const DrawItem& item) { return !item.mesh || !item.material; });
     painter.drawModels(items, RenderWorld::lighting(object.transform().position()));
     return !items.empty();

@@ -14,8 +14,6 @@ struct PackedVertex {
     glm::vec3 normal;
     glm::u8vec4 colour;
     glm::vec2 uv;
-    glm::u8vec4 joints;
-    glm::u8vec4 weights;
 };
 
 glm::u8vec4 unorm(glm::vec4 v) {
@@ -63,8 +61,6 @@ void Mesh::upload() {
         v.normal = i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);
         v.colour = i < colors.size() ? unorm(colors[i]) : glm::u8vec4(255);
         v.uv = i < uvs.size() ? uvs[i] : glm::vec2(0);
-        v.joints = i < joints.size() ? glm::u8vec4(glm::min(joints[i], glm::u16vec4(255))) : glm::u8vec4(0);
-        v.weights = i < weights.size() ? unorm(weights[i]) : glm::u8vec4(255, 0, 0, 0);
     }
     mGeneration = gl::contextGeneration();
     if (!mVertexArray) {
@@ -89,8 +85,6 @@ void Mesh::upload() {
     attribute(VertexAttribute::Normal, 3, GL_FLOAT, false, offsetof(PackedVertex, normal));
     attribute(VertexAttribute::Colour, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, colour));
     attribute(VertexAttribute::Uv, 2, GL_FLOAT, false, offsetof(PackedVertex, uv));
-    attribute(VertexAttribute::Joints, 4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, joints));
-    attribute(VertexAttribute::Weights, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, weights));
     mDirty = false;
 }
 

@@ -31,7 +31,7 @@ public:
     /// Vertex colours, with the baked light and gradients of the art; white when empty.
     std::vector<glm::vec4> colors;
     std::vector<glm::vec2> uvs;
-    /// For skinned meshes: four bone indices and weights a vertex.
+    /// For skinned meshes: four bone indices and weights a vertex, which SkinnedMeshRenderer bends by.
     std::vector<glm::u16vec4> joints;
     std::vector<glm::vec4> weights;
     std::vector<uint32_t> indices;

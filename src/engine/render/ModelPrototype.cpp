@@ -159,12 +159,15 @@ std::shared_ptr<Material> makeMaterial(const tinygltf::Model& model, int index, 
     if (index < 0 || index >= static_cast<int>(model.materials.size()))
         return material;
     const tinygltf::Material& source = model.materials[static_cast<size_t>(index)];
+    // A material file of the game's, shared by every model that names it (the stage's, which the battle tints).
+    if (source.extras.IsObject() && source.extras.Has("material") && source.extras.Get("material").IsString())
+        return Material::load(source.extras.Get("material").Get<std::string>());
     const std::vector<double>& base = source.pbrMetallicRoughness.baseColorFactor;
     if (base.size() == 4)
         material->setColor("_Color", glm::vec4(base[0], base[1], base[2], base[3]));
     if (source.alphaMode == "BLEND")
         material->setShader(skinned ? "Custom/TransparentLightmap" : "Custom/TransparentDissolve");
-    // A material may name its shader and properties in its extras: {"shader": "...", "floats": {...}}.
+    // Or a shader and numbers of its own: {"shader": "...", "floats": {...}}.
     const tinygltf::Value& extras = source.extras;
     if (extras.IsObject()) {
         if (extras.Has("shader") && extras.Get("shader").IsString())

@@ -32,7 +32,8 @@ public:
     };
     struct MeshEntry {
         std::shared_ptr<Mesh> mesh;
-        /// One a sub-mesh.
+        /// One a sub-mesh: from the glTF material's colour, or as its extras say: {"material": "Materials/Stage"} (a
+        /// shared material file), or {"shader": "Custom/Scan", "floats": {"_ScanLineZ": 100}}.
         std::vector<std::shared_ptr<Material>> materials;
     };
     struct Skin {

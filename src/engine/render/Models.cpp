@@ -245,7 +245,7 @@ Object& instantiateModel(std::string_view path, Transform* parent) {
                 std::vector<Handle<Object>> bones;
                 for (int joint : skin.joints)
                     bones.emplace_back(made[static_cast<size_t>(joint)]);
-                renderer.setSkin(std::move(bones), skin.inverseBind);
+                renderer.setSkin(std::move(bones), skin.inverseBind, node.skin);
                 const int top = skin.skeleton >= 0 ? skin.skeleton : (skin.joints.empty() ? -1 : skin.joints[0]);
                 if (top >= 0)
                     renderer.rootBone = Handle<Object>(made[static_cast<size_t>(top)]);

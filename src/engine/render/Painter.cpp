@@ -117,7 +117,7 @@ void Painter::flush() {
                            static_cast<float>(mViewport.w));
     mRenderer.uploadFrame(frame);
     glViewport(mViewport.x, mViewport.y, mViewport.z, mViewport.w);
-    if (mRenderer.bindMaterial(material, false)) {
+    if (mRenderer.bindMaterial(material)) {
         Shader* shader = material.shader();
         RenderState state = shader->state();
         state.depthTest = false;

@@ -24,8 +24,6 @@ struct DrawItem {
     uint32_t subMesh = 0;
     Material* material = nullptr;
     glm::mat4 model{1};
-    /// For skinned meshes: each bone's world matrix times its inverse bind matrix; the model matrix is then unused.
-    std::span<const glm::mat4> bones;
     /// Set by the renderer: the distance from the camera, for sorting.
     float distance = 0;
 };

@@ -18,26 +18,7 @@ namespace vorthane {
 
 namespace {
 Renderer* sCurrent = nullptr;
-constexpr int MAX_BONES = 48;
 constexpr size_t MAX_INSTANCES = 256;
-
-// A plain copy of a texture over the target.
-constexpr const char* BLIT_SOURCE = R"(
-#ifdef VERTEX
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-#endif
-#ifdef FRAGMENT
-in vec2 vUv;
-uniform sampler2D _MainTex;
-out vec4 outColour;
-void main() { outColour = texture(_MainTex, vUv); }
-#endif
-)";
 
 // Keeps Mesa's driver loaded once a window has closed. Unloaded, its lifelong allocations would turn into leaks of an
 // unknown module for the leak checker, and a second window in the same process would load it afresh.
@@ -57,7 +38,6 @@ struct Renderer::Impl {
     GLuint frameBuffer = 0;
     GLuint instanceBuffer = 0;
     GLuint emptyVertexArray = 0;
-    std::unique_ptr<Shader> blit;
     std::vector<glm::mat4> instances;
 
     // What GL has bound now, so that a draw changes only what differs.
@@ -165,8 +145,6 @@ Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mI
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     mShaders = std::make_unique<ShaderLibrary>(std::move(readShader));
-    auto noInclude = [](std::string_view) { return std::optional<std::string>(); };
-    mImpl->blit = std::make_unique<Shader>("Blit", BLIT_SOURCE, noInclude);
     glGenBuffers(1, &mImpl->frameBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, mImpl->frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
@@ -181,7 +159,6 @@ Renderer::~Renderer() {
     installCanvasModels(false);
     mPainter.reset();
     mShaders.reset();
-    mImpl->blit.reset();
     glDeleteBuffers(1, &mImpl->frameBuffer);
     glDeleteBuffers(1, &mImpl->instanceBuffer);
     glDeleteVertexArrays(1, &mImpl->emptyVertexArray);
@@ -273,9 +250,9 @@ void Renderer::uploadFrame(const FrameUniforms& frame) {
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &frame);
 }
 
-bool Renderer::bindMaterial(Material& material, bool skinned) {
+bool Renderer::bindMaterial(Material& material) {
     Shader* shader = material.shader();
-    ShaderProgram* program = shader ? shader->program({skinned, mPointLights}) : nullptr;
+    ShaderProgram* program = shader ? shader->program({mPointLights}) : nullptr;
     if (!program)
         return false;
     mImpl->use(program->glName());
@@ -350,7 +327,8 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
     for (DrawItem& item : items) {
-        const glm::vec3 centre = item.bones.empty() ? glm::vec3(item.model[3]) : glm::vec3(item.bones[0][3]);
+        // The middle of what it draws: bent bodies and particles come in world space with no model matrix.
+        const glm::vec3 centre(item.model * glm::vec4(item.mesh->bounds().center, 1));
         item.distance = view.perspective ? glm::distance(centre, view.position) : (view.view * glm::vec4(centre, 1)).z;
     }
     struct Keyed {
@@ -397,26 +375,22 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     Material* boundMaterial = nullptr;
     uint64_t boundVersion = 0;
-    bool boundSkinned = false;
     bool boundOk = false;
     for (size_t i = 0; i < order.size();) {
         DrawItem& item = *order[i].item;
         if (!skyDrawn && order[i].queue >= RenderQueue::AlphaTest + 50)
             drawSky(), boundMaterial = nullptr;
-        const bool skinned = !item.bones.empty();
-        if (item.material != boundMaterial || item.material->version() != boundVersion || skinned != boundSkinned) {
-            boundOk = bindMaterial(*item.material, skinned);
+        if (item.material != boundMaterial || item.material->version() != boundVersion) {
+            boundOk = bindMaterial(*item.material);
             boundMaterial = item.material;
             boundVersion = item.material->version();
-            boundSkinned = skinned;
         }
         // Opaque neighbours with the same material and mesh go out as one instanced draw.
         size_t run = 1;
-        if (!skinned && !RenderQueue::sortsBackToFront(order[i].queue))
+        if (!RenderQueue::sortsBackToFront(order[i].queue))
             while (i + run < order.size() && run < MAX_INSTANCES) {
                 const DrawItem& next = *order[i + run].item;
-                if (next.material != item.material || next.mesh != item.mesh || next.subMesh != item.subMesh ||
-                    !next.bones.empty())
+                if (next.material != item.material || next.mesh != item.mesh || next.subMesh != item.subMesh)
                     break;
                 ++run;
             }
@@ -427,27 +401,30 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
         const Mesh::SubMesh& part = item.mesh->subMeshes[item.subMesh];
         item.mesh->bind();
         const auto indexOffset = reinterpret_cast<const void*>(static_cast<uintptr_t>(part.firstIndex) * 4);
-        if (skinned) {
-            const GLint location = glGetUniformLocation(mImpl->program, "uBones");
-            const auto count = static_cast<GLsizei>(std::min<size_t>(item.bones.size(), MAX_BONES));
-            glUniformMatrix4fv(location, count, GL_FALSE, &item.bones[0][0][0]);
+        if (run == 1) {
+            // A single draw takes its model matrix as a constant attribute: the plain path is the software
+            // renderer's fastest.
+            for (GLuint column = 0; column < 4; ++column) {
+                glDisableVertexAttribArray(VertexAttribute::Model + column);
+                glVertexAttrib4fv(VertexAttribute::Model + column, &item.model[static_cast<int>(column)][0]);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset);
+        } else {
+            mImpl->instances.clear();
+            for (size_t k = 0; k < run; ++k)
+                mImpl->instances.push_back(order[i + k].item->model);
+            glBindBuffer(GL_ARRAY_BUFFER, mImpl->instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run * sizeof(glm::mat4)), mImpl->instances.data(),
+                         GL_STREAM_DRAW);
+            for (GLuint column = 0; column < 4; ++column) {
+                glEnableVertexAttribArray(VertexAttribute::Model + column);
+                glVertexAttribPointer(VertexAttribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                      reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+                glVertexAttribDivisor(VertexAttribute::Model + column, 1);
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
+                                    static_cast<GLsizei>(run));
         }
-        // Model matrices always come from the instance buffer, one a draw or many; a mesh's vertex array keeps them
-        // bound there, which is also what the software renderer handles best.
-        mImpl->instances.clear();
-        for (size_t k = 0; k < run; ++k)
-            mImpl->instances.push_back(order[i + k].item->model);
-        glBindBuffer(GL_ARRAY_BUFFER, mImpl->instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run * sizeof(glm::mat4)), mImpl->instances.data(),
-                     GL_STREAM_DRAW);
-        for (GLuint column = 0; column < 4; ++column) {
-            glEnableVertexAttribArray(VertexAttribute::Model + column);
-            glVertexAttribPointer(VertexAttribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                  reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
-            glVertexAttribDivisor(VertexAttribute::Model + column, 1);
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, indexOffset,
-                                static_cast<GLsizei>(run));
         addStats(1, static_cast<int64_t>(part.indexCount / 3) * static_cast<int64_t>(run));
         i += run;
     }
@@ -459,12 +436,12 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 }
 
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {
-    Shader* shader = material ? material->shader() : mImpl->blit.get();
+    Shader* shader = material ? material->shader() : &mShaders->find("Blit");
     ShaderProgram* program = shader ? shader->program(Shader::Variant{}) : nullptr;
     if (!program)
         return;
     if (material)
-        bindMaterial(*material, false);
+        bindMaterial(*material);
     else {
         mImpl->use(program->glName());
         mImpl->apply({.depthWrite = false, .depthTest = false});

@@ -17,12 +17,11 @@ namespace vorthane {
 
 class Painter;
 class RenderTexture;
-class Shader;
 class ShaderLibrary;
-class ImageChain;
 class Material;
 struct RenderState;
 
+/// How the window opens.
 struct WindowSettings {
     std::string title = "Vorthane";
     /// In window points; the drawable may have more pixels on a high-DPI screen.
@@ -89,7 +88,7 @@ public:
     void setTime(double seconds) { mTime = seconds; }
 
     /// Binds a material's shader and properties for a draw; false when its shader does not compile.
-    bool bindMaterial(Material& material, bool skinned);
+    bool bindMaterial(Material& material);
     void uploadFrame(const FrameUniforms& frame);
     /// Sets blending, culling and depth as a shader asks, changing only what differs from the last draw.
     void applyState(const RenderState& state);

@@ -32,25 +32,15 @@ in vec3 aPosition;
 in vec3 aNormal;
 in vec4 aColor;
 in vec2 aUv;
-in vec4 aJoints;
-in vec4 aWeights;
 in mat4 aModel;
-#ifdef SKINNED
-uniform mat4 uBones[48];
-mat4 objectMatrix() {
-    return uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
-           uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
-}
-#else
 mat4 objectMatrix() { return aModel; }
-#endif
 #endif
 )";
 }
 
 namespace {
 
-constexpr const char* ATTRIBUTE_NAMES[] = {"aPosition", "aNormal", "aColor", "aUv", "aJoints", "aWeights", "aModel"};
+constexpr const char* ATTRIBUTE_NAMES[] = {"aPosition", "aNormal", "aColor", "aUv", "aModel"};
 
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> result;
@@ -197,11 +187,10 @@ Shader::~Shader() = default;
 
 ShaderProgram* Shader::program(Variant variant) {
     const int lights = std::clamp(variant.pointLights, 0, FrameUniforms::MaxPointLights);
-    const int index = lights * 2 + (variant.skinned ? 1 : 0);
+    const int index = lights;
     if (mPrograms[index] || mFailed[index])
         return mPrograms[index].get();
-    const std::string defines =
-        (variant.skinned ? "#define SKINNED 1\n" : "") + fmt::format("#define POINT_LIGHTS {}\n", lights);
+    const std::string defines = fmt::format("#define POINT_LIGHTS {}\n", lights);
     const std::string vertexText = "#version 300 es\n#define VERTEX 1\n" + defines + shaderPrelude() + mSource;
     const std::string fragmentText = "#version 300 es\n#define FRAGMENT 1\n" + defines + shaderPrelude() + mSource;
     GLuint vertex = compile(GL_VERTEX_SHADER, vertexText, mName);

@@ -13,6 +13,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/FrameUniforms.h"
+
 namespace vorthane {
 
 enum class BlendMode { Off, Alpha, Additive, Premultiplied, Multiply };
@@ -44,10 +46,10 @@ using PropertyDefault = std::variant<float, glm::vec4>;
 
 /// Which fixed attributes a vertex shader reads. Their locations are the same in every shader.
 namespace VertexAttribute {
-constexpr uint32_t Position = 0, Normal = 1, Colour = 2, Uv = 3, Joints = 4, Weights = 5, Model = 6; // Model: 6..9
+constexpr uint32_t Position = 0, Normal = 1, Colour = 2, Uv = 3, Model = 4; // Model: 4..7
 } // namespace VertexAttribute
 
-/// A GL program in one variant of a shader (plain or skinned, with how many point lights), with its property uniforms.
+/// A GL program in one variant of a shader (by how many point lights), with its property uniforms.
 class ShaderProgram {
 public:
     struct Uniform {
@@ -78,11 +80,10 @@ private:
 ///   #include "Include/Lighting.glsl"
 class Shader {
 public:
-    /// Which program of the shader: skinned or not, and lit by how many point lights (0 to 4). A variant sees
-    /// SKINNED and POINT_LIGHTS defined; the fixed count lets the compiler unroll the lights, which matters for a
-    /// software renderer that would otherwise run the whole loop for every vertex.
+    /// Which program of the shader: lit by how many point lights (0 to 4), which it sees as POINT_LIGHTS. The fixed
+    /// count lets the compiler unroll the lights, which matters for a software renderer that would otherwise run the
+    /// whole loop for every vertex.
     struct Variant {
-        bool skinned = false;
         int pointLights = 0;
     };
 
@@ -101,7 +102,7 @@ private:
     std::string mSource;
     RenderState mState;
     std::map<std::string, PropertyDefault, std::less<>> mDefaults;
-    static constexpr int VariantCount = 10;
+    static constexpr int VariantCount = FrameUniforms::MaxPointLights + 1;
     std::unique_ptr<ShaderProgram> mPrograms[VariantCount];
     bool mFailed[VariantCount] = {};
 };

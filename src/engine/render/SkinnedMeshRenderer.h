@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -8,13 +9,21 @@
 namespace vorthane {
 
 /// Draws a mesh bent by a skeleton: each vertex follows up to four bone objects by weight.
+///
+/// The bending is done on the processor, once a frame, into a plain mesh of world positions. A software renderer
+/// shades vertices in lanes, and a bone matrix picked per vertex breaks the lanes apart; bent beforehand, bodies draw
+/// as plain meshes do, and their bounds for culling come out exact.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// The most bones a skin may have.
-    static constexpr size_t MaxBones = 48;
+    static constexpr size_t MaxBones = 255;
 
-    /// The bones in the order of the mesh's joint indices, with the inverse of each one's pose when bound.
-    void setSkin(std::vector<Handle<Object>> bones, std::vector<glm::mat4> inverseBind);
+    SkinnedMeshRenderer();
+    ~SkinnedMeshRenderer() override;
+
+    /// The bones in the order of the mesh's joint indices, with the inverse of each one's pose when bound, and which
+    /// skin of its model that is (so that a clone finds the same).
+    void setSkin(std::vector<Handle<Object>> bones, std::vector<glm::mat4> inverseBind, int skinIndex = 0);
     const std::vector<Handle<Object>>& bones() const { return mBones; }
     Handle<Object> rootBone;
 
@@ -23,12 +32,15 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void updatePose();
+    /// Bends the mesh into the pose of this frame, once a frame.
+    void bend() const;
 
     std::vector<Handle<Object>> mBones;
     std::vector<glm::mat4> mInverseBind;
-    std::vector<glm::mat4> mPose;
-    int64_t mPoseFrame = -1;
+    mutable std::vector<glm::mat4> mPose;
+    mutable std::unique_ptr<Mesh> mBent;
+    mutable int64_t mBentFrame = -1;
+    mutable const Mesh* mBentFrom = nullptr;
     /// Which skin of the model, for files.
     int mSkin = 0;
 };

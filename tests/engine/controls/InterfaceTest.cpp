@@ -256,6 +256,15 @@ TEST_F(ControlsTest, RowLayoutPlacesItsChildren) {
     EXPECT_NEAR(second.min.x, 340 + 20 + 100 + 10, 0.01f);
     EXPECT_NEAR(first.center().y, 360, 0.01f);
     EXPECT_NEAR(second.center().y, 360, 0.01f);
+
+    // Sizing its children, the row gives a text the width it takes.
+    layout.settings.controlLength = true;
+    Object& price = box("Price", row, {0, 0}, {10, 40});
+    auto& label = price.addComponent<Label>();
+    label.setText("1,250,000");
+    layoutInterface();
+    EXPECT_NEAR(price.getComponent<RectTransform>()->size().x, std::ceil(label.preferredWidth()), 0.01f);
+    EXPECT_GT(label.preferredWidth(), 60);
 }
 
 TEST_F(ControlsTest, ShownTextsTellWhatIsCutOff) {

@@ -52,6 +52,21 @@ TEST(TextShaper, EveryScriptOfTheGameHasGlyphs) {
     EXPECT_EQ(TextShaper::shape(request(parseColorTags("STAGE 12 - 1,250"), {600, 60}, capitals))->missingGlyphs, 0);
 }
 
+TEST(TextShaper, TheCapitalsFaceGivesWayWhereItLacksLetters) {
+    TextStyle capitals;
+    capitals.font = "Bebas Neue";
+    auto font = [&](const char* text) {
+        return TextShaper::shape(request(parseColorTags(text), {600, 60}, capitals))->font;
+    };
+    EXPECT_EQ(font("UPGRADE 1,250"), "Bebas Neue");
+    EXPECT_EQ(font("УЛУЧШИТЬ"), "Bebas Neue");
+    // Hangul comes from the fallback face beside the capitals, as it would in any face.
+    EXPECT_EQ(font("LANGUAGE 언어"), "Bebas Neue");
+    // Vietnamese letters are not in it: the whole text is set in the body face, not half in each.
+    EXPECT_EQ(font("NÂNG CẤP VŨ KHÍ"), "Noto Sans");
+    EXPECT_EQ(TextShaper::shape(request(parseColorTags("NÂNG CẤP VŨ KHÍ"), {600, 60}, capitals))->missingGlyphs, 0);
+}
+
 TEST(TextShaper, DevanagariFormsConjunctsAndReordersVowels) {
     TextStyle style;
     style.size = 40;
@@ -132,6 +147,16 @@ TEST(TextShaper, OutsideTextIsNeverMarkup) {
     EXPECT_GT(shaped->textBounds.width(), 3 * TextShaper::preferredWidth(literalText("x & y z"), style));
     EXPECT_EQ(countInk(*shaped).red, 0);
     EXPECT_LT(shaped->textBounds.height(), 60);
+}
+
+TEST(TextShaper, AnyLengthOfOutsideTextStaysWithinATexture) {
+    TextStyle style;
+    style.wrap = false;
+    std::string flood(200000, 'W');
+    auto shaped = TextShaper::shape(request(literalText(flood), {300, 40}, style));
+    EXPECT_TRUE(shaped->overflows);
+    EXPECT_LE(shaped->width, 4096);
+    EXPECT_EQ(shaped->pixels.size(), size_t(shaped->width) * size_t(shaped->height) * 4);
 }
 
 TEST(TextShaper, OutlineSurroundsTheText) {

@@ -3,11 +3,14 @@
 
 #include "GlbWriter.h"
 #include "RenderFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Models.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Objects.h"
@@ -27,11 +30,8 @@ public:
     }
 };
 
-// Stands for the physics' box collider, which the model baker's shorthand names.
-class BoxMarker : public Marker {};
-
 // A triangle in front of the origin, bound to the second of two bones; the first bone is the root.
-std::vector<uint8_t> skinnedModel(const std::string& extras) {
+std::vector<uint8_t> skinnedModel(const std::string& extras, const std::string& materialExtras = "") {
     std::vector<uint8_t> bin;
     append<float>(bin, {-1, 0, 0, 1, 0, 0, 0, 2, 0});                   // positions: 36 bytes
     append<uint8_t>(bin, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});         // joints: 12 bytes
@@ -48,7 +48,9 @@ std::vector<uint8_t> skinnedModel(const std::string& extras) {
                              extras + R"(}
       ],
       "skins": [{"joints": [2, 3], "inverseBindMatrices": 3, "skeleton": 2}],
-      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}]}],
+      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}, "material": 0}]}],
+      "materials": [{"name": "Skin")" +
+                             (materialExtras.empty() ? "" : ", \"extras\": " + materialExtras) + R"(}],
       "accessors": [
         {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [-1,0,0], "max": [1,2,0]},
         {"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"},
@@ -70,8 +72,8 @@ protected:
         RenderTest::SetUp();
         static bool registered = false;
         if (!registered) {
+            registerEngineComponents();
             Registry::component<Marker>("Marker");
-            Registry::component<BoxMarker>("BoxCollider");
         }
         registered = true;
         mRoot = std::filesystem::temp_directory_path() /
@@ -128,13 +130,56 @@ TEST_F(ModelInstanceTest, makesTheNodeTreeWithSkinAndExtras) {
     EXPECT_EQ(after, glm::u8vec4(0, 0, 0, 255));
 }
 
+TEST_F(ModelInstanceTest, aCloneOfAModelKeepsItsMeshSkinAndBones) {
+    write("Figure", skinnedModel("{}"));
+    Object& original = instantiateModel("Models/Figure");
+    Object& copy = clone(original);
+    auto* skin = copy.findChild("Skin")->getComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->mesh(), original.findChild("Skin")->getComponent<SkinnedMeshRenderer>()->mesh());
+    ASSERT_EQ(skin->bones().size(), 2u);
+    EXPECT_EQ(skin->bones()[1].get(), copy.findChild("Hips/Head")); // the copy's own bone
+    EXPECT_EQ(skin->rootBone.get(), copy.findChild("Hips"));
+    EXPECT_FALSE(skin->sharedMaterials().empty());
+}
+
+TEST_F(ModelInstanceTest, aTemplateTakesAModelByItsKeyAndAClonePointsAtItsOwnBones) {
+    write("Figure", skinnedModel("{}"));
+    std::filesystem::create_directories(mRoot / "Templates");
+    std::ofstream(mRoot / "Templates" / "Walker.json") << R"({"name": "Walker", "model": "Models/Figure",
+        "components": [{"type": "Marker"}], "children": [{"name": "Hat"}]})";
+    Object& walker = instantiate("Templates/Walker");
+    Object* body = walker.findChild("Body");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->findChild("Hips/Head"));
+    EXPECT_TRUE(body->findChild("Skin")->getComponent<SkinnedMeshRenderer>());
+    EXPECT_TRUE(walker.findChild("Hat"));
+
+    Object& copy = clone(walker);
+    EXPECT_EQ(copy.transform().childCount(), 2);
+    auto* skin = copy.findChild("Body/Skin")->getComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->bones()[1].get(), copy.findChild("Body/Hips/Head"));
+}
+
+TEST_F(ModelInstanceTest, aModelCanShareAMaterialFileOfTheGame) {
+    std::filesystem::create_directories(mRoot / "Materials");
+    std::ofstream(mRoot / "Materials" / "Stage.json") << R"({"shader": "Custom/Scan", "floats": {"_ScanLineZ": 12}})";
+    write("Wall", skinnedModel("{}", R"({"material": "Materials/Stage"})"));
+    Object& wall = instantiateModel("Models/Wall");
+    const auto& material = wall.findChild("Skin")->getComponent<SkinnedMeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(material, Material::load("Materials/Stage"));
+    EXPECT_EQ(material->shaderName(), "Custom/Scan");
+    EXPECT_FLOAT_EQ(material->getFloat("_ScanLineZ"), 12);
+}
+
 TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {
     write("Boxed", skinnedModel(R"({"collider": {"shape": "box", "center": [0.25, 1, 2], "size": [1, 2, 3]}})"));
     Object& root = instantiateModel("Models/Boxed");
-    auto* box = root.findChild("Hips/Head")->getComponent<BoxMarker>();
+    auto* box = root.findChild("Hips/Head")->getComponent<BoxCollider>();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->center, glm::vec3(-0.25f, 1, 2));
-    EXPECT_EQ(box->size, glm::vec3(1, 2, 3));
+    EXPECT_EQ(box->center(), glm::vec3(-0.25f, 1, 2));
+    EXPECT_EQ(box->size(), glm::vec3(1, 2, 3));
 }
 
 TEST_F(ModelInstanceTest, brokenExtrasOrMissingModelsNameTheFault) {
