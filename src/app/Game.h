@@ -48,6 +48,7 @@ class Game {
 public:
     /// The scene that a new process opens.
     static constexpr std::string_view START_SCENE = "Menu";
+    static constexpr std::string_view BATTLE_LAUNCHER = "MenuTest";
 
     /// Throws DataFolderBusy when another game holds the data folder, and RenderError when there is no display or no
     /// OpenGL ES 3.0.
