@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Environment.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,8 @@ namespace {
 struct Options {
     std::string output;
     std::vector<std::string> models;
+    std::vector<std::string> templates;
+    int frames = 2;
     std::vector<std::string> controllers;
     std::vector<std::string> states;
     std::string scene;
@@ -110,6 +113,8 @@ void stageLighting() {
 
 int run(const Options& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A scripted clock: every frame is exactly 1/60 s, so that --frames plays effects and clips for a known time.
+    environment().scriptedTime = std::chrono::microseconds(0);
     GameOptions game;
     game.scripted = true;
     game.offline = true;
@@ -127,7 +132,7 @@ int run(const Options& options) {
     }
 
     // Without states the models stand in a row, or in rows of `wrap`.
-    const int count = static_cast<int>(options.models.size());
+    const int count = static_cast<int>(options.models.size() + options.templates.size());
     const int perRow = options.wrap > 0 ? std::min(options.wrap, count) : count;
     const int rows =
         options.states.empty() ? (count + perRow - 1) / std::max(perRow, 1) : static_cast<int>(options.states.size());
@@ -136,9 +141,11 @@ int run(const Options& options) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const size_t modelIndex = options.states.empty() ? static_cast<size_t>(row * perRow + column) : 0;
-            if (modelIndex >= options.models.size())
+            if (modelIndex >= options.models.size() + options.templates.size())
                 continue;
-            Object* model = tryInstantiateModel(options.models[modelIndex]);
+            Object* model = modelIndex < options.templates.size()
+                                 ? &instantiate(options.templates[modelIndex])
+                                 : tryInstantiateModel(options.models[modelIndex - options.templates.size()]);
             if (!model)
                 return 1;
             const float y = -options.rowHeight * static_cast<float>(row);
@@ -185,9 +192,9 @@ int run(const Options& options) {
         camera.farClip = 200;
     }
 
-    // Two frames let the animators bind and pose before the picture is taken.
-    engine.runFrame();
-    engine.runFrame();
+    // A few frames let the animators bind and pose, and effects play, before the picture is taken.
+    for (int frame = 0; frame < options.frames; ++frame)
+        engine.runFrame();
     RenderSystem& render = instance.renderSystem();
     render.requestCapture();
     engine.setDrawing(true);
@@ -210,6 +217,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders a contact sheet of baked models and their clips"};
     app.add_option("output", options.output, "the PNG to write")->required();
     app.add_option("-m,--model", options.models, "model resource paths, e.g. Models/Zombies/Acider");
+    app.add_option("-t,--template", options.templates, "templates to stand before the models, e.g. effects");
+    app.add_option("--frames", options.frames, "frames to run before the picture");
     app.add_option("-c,--controller", options.controllers, "controller for each model (or one for all)");
     app.add_option("-s,--state", options.states, "one row for each state");
     app.add_option("--scene", options.scene, "a scene to load instead of the plain lighting");
