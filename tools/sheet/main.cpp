@@ -144,8 +144,8 @@ int run(const Options& options) {
             if (modelIndex >= options.models.size() + options.templates.size())
                 continue;
             Object* model = modelIndex < options.templates.size()
-                                 ? &instantiate(options.templates[modelIndex])
-                                 : tryInstantiateModel(options.models[modelIndex - options.templates.size()]);
+                                ? &instantiate(options.templates[modelIndex])
+                                : tryInstantiateModel(options.models[modelIndex - options.templates.size()]);
             if (!model)
                 return 1;
             const float y = -options.rowHeight * static_cast<float>(row);
