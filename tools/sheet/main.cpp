@@ -53,7 +53,7 @@ struct Options {
     float fieldOfView = 0;
     std::vector<float> eye;
     bool colliders = false;
-    std::string held;
+    std::vector<std::string> held;
     std::vector<float> grip;
     bool floor = true;
 };
@@ -162,8 +162,17 @@ int run(const Options& options) {
                     animator.play(options.states[static_cast<size_t>(row)], std::min(moment, 0.999f));
                 animator.setSpeed(0);
             }
-            if (!options.held.empty())
-                holdWeapon(*model, options.held, options.grip);
+            // One gun for all figures, or one each, with three numbers of grip each.
+            if (!options.held.empty()) {
+                const size_t gun = std::min(modelIndex, options.held.size() - 1);
+                std::vector<float> grip;
+                if (options.grip.size() >= 3 * (gun + 1))
+                    grip.assign(options.grip.begin() + static_cast<long>(3 * gun),
+                                options.grip.begin() + static_cast<long>(3 * gun + 3));
+                else if (options.grip.size() >= 3)
+                    grip.assign(options.grip.begin(), options.grip.begin() + 3);
+                holdWeapon(*model, options.held[gun], grip);
+            }
             if (options.colliders)
                 showColliders(*model);
             if (options.floor && options.scene.empty()) {
@@ -236,7 +245,7 @@ int main(int argc, char** argv) {
     app.add_option("--fov", options.fieldOfView, "perspective field of view (with --eye)");
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
     app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
-    app.add_option("--grip", options.grip, "the gun's place in the hand x y z")->expected(3);
+    app.add_option("--grip", options.grip, "the guns' places in the hand, x y z each");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);
