@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include "app/Game.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +17,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageChain.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +55,7 @@ struct Options {
     float fieldOfView = 0;
     std::vector<float> eye;
     bool colliders = false;
+    std::vector<std::string> screen;
     std::vector<std::string> held;
     std::vector<float> grip;
     bool floor = true;
@@ -75,6 +78,39 @@ void showColliders(Object& model) {
         material->setColor("_Color", colour(1.0f, 0.2f, 0.9f, 0.35f));
         renderer.setSharedMaterial(material);
     }
+}
+
+// One full-screen pass over the camera's picture, as the battle's screen effects run: a shader and its settings.
+class ScreenPass : public Component, public ImageEffect {
+public:
+    std::shared_ptr<Material> material;
+    bool overCopy = false;
+    bool wantsImage() const override { return material != nullptr; }
+    void renderImage(ImageChain& chain) override {
+        material->setFloat("_TextureWidth", static_cast<float>(chain.width()));
+        material->setFloat("_TextureHeight", static_cast<float>(chain.height()));
+        chain.apply(*material, overCopy);
+    }
+};
+
+// "Custom/PPE_Ripple _RippleSize=0.02 _Color=1,0.5,0.5,1": the shader, then floats and colours by name.
+std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) {
+    auto material = std::make_shared<Material>(words.front());
+    for (size_t i = 1; i < words.size(); ++i) {
+        const size_t equals = words[i].find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = words[i].substr(0, equals);
+        std::vector<float> numbers;
+        std::stringstream values(words[i].substr(equals + 1));
+        for (std::string number; std::getline(values, number, ',');)
+            numbers.push_back(std::stof(number));
+        if (numbers.size() == 4)
+            material->setColor(name, {numbers[0], numbers[1], numbers[2], numbers[3]});
+        else if (numbers.size() == 1)
+            material->setFloat(name, numbers[0]);
+    }
+    return material;
 }
 
 // A gun in the right hand as the battle holds it: turned 90 degrees about y and 90 about z, at its grip offset.
@@ -201,6 +237,13 @@ int run(const Options& options) {
         camera.farClip = 200;
     }
 
+    if (!options.screen.empty()) {
+        auto& pass = eye.addComponent<ScreenPass>();
+        pass.material = screenMaterial(options.screen);
+        pass.overCopy = options.screen.front().find("Overlay") != std::string::npos;
+        camera.setImageEffect(&pass);
+    }
+
     // A few frames let the animators bind and pose, and effects play, before the picture is taken.
     for (int frame = 0; frame < options.frames; ++frame)
         engine.runFrame();
@@ -246,6 +289,7 @@ int main(int argc, char** argv) {
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
     app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
     app.add_option("--grip", options.grip, "the guns' places in the hand, x y z each");
+    app.add_option("--screen", options.screen, "a screen effect: shader, then NAME=value or NAME=r,g,b,a");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);
