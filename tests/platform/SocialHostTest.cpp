@@ -106,20 +106,33 @@ TEST_F(SocialHost, AchievementsAndScoresGoByTheGamesKeys) {
     SocialAchievements seam;
     seam.unlock("ACHIEVEMENT_GUN_5");
     seam.reveal("ACHIEVEMENT_GUN_10");
-    seam.submitScore(SocialDefine::LEAD_SURVIVAL_RANKING, 1234);
-    const auto achievements = wait<std::vector<services::Achievement>>([&](auto done) {
-        alice->services.loadAchievements(
-            [done](auto loaded) { *done = loaded.value_or(std::vector<services::Achievement>{}); });
-    });
-    ASSERT_TRUE(achievements);
+    EXPECT_EQ(wait([&](auto done) {
+                  SocialMgr::SendLeaderboardScore(SocialDefine::LEAD_SURVIVAL_RANKING, 1234,
+                                                  [done](bool ok) { *done = ok; });
+              }),
+              true);
+    // The reports travel on their own requests: look until both have landed.
+    std::optional<std::vector<services::Achievement>> achievements;
     auto stateOf = [&](std::string_view key) {
         for (const auto& achievement : *achievements)
             if (achievement.id == SocialMgr::achievementId(key))
                 return achievement.state;
         return services::Achievement::State::Hidden;
     };
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        achievements = wait<std::vector<services::Achievement>>([&](auto done) {
+            alice->services.loadAchievements(
+                [done](auto loaded) { *done = loaded.value_or(std::vector<services::Achievement>{}); });
+        });
+        ASSERT_TRUE(achievements);
+        if (stateOf("ACHIEVEMENT_GUN_5") == services::Achievement::State::Unlocked &&
+            stateOf("ACHIEVEMENT_GUN_10") == services::Achievement::State::Revealed)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_EQ(stateOf("ACHIEVEMENT_GUN_5"), services::Achievement::State::Unlocked);
     EXPECT_EQ(stateOf("ACHIEVEMENT_GUN_10"), services::Achievement::State::Revealed);
+    EXPECT_EQ(stateOf("ACHIEVEMENT_GUN_15"), services::Achievement::State::Hidden);
 
     const auto survival = wait<int64_t>([&](auto done) {
         SocialMgr::LoadLeaderboard(SocialDefine::LEAD_SURVIVAL_RANKING, [done](int64_t score) { *done = score; });
