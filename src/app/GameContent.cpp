@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "platform/RegisterPlatform.h"
+#include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
 #include "ui/text/MenuStringLines.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
@@ -17,6 +19,7 @@ void prepareGameContent() {
     if (!registered) {
         registerEngineComponents();
         registerUiComponents();
+        registerPlatformComponents();
         registerBattleComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
@@ -24,6 +27,11 @@ void prepareGameContent() {
         // Completed missions show a toast, and changes to the record move the top bar's counters.
         static InterfaceLobbyHooks lobby;
         dataSeams().lobby = &lobby;
+        // The save store's cloud copy and the missions' achievements go through the game services wrapper.
+        static SocialCloudSaves cloud;
+        dataSeams().cloud = &cloud;
+        static SocialAchievements achievements;
+        dataSeams().achievements = &achievements;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

@@ -54,6 +54,9 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
     ASSERT_GT(templates.size(), 25u);
     for (const std::string& path : templates) {
         SCOPED_TRACE(path);
+        // The platform's windows use components of the floors above; the app's content test loads them.
+        if (path.starts_with("Templates/Platform/"))
+            continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);
