@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "platform/RegisterPlatform.h"
+#include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
 #include "ui/text/MenuStringLines.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
@@ -18,6 +20,7 @@ void prepareGameContent() {
     if (!registered) {
         registerEngineComponents();
         registerUiComponents();
+        registerPlatformComponents();
         registerBattleComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
@@ -28,6 +31,11 @@ void prepareGameContent() {
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;
         dataSeams().stats = &stats;
+        // The save store's cloud copy and the missions' achievements go through the game services wrapper.
+        static SocialCloudSaves cloud;
+        dataSeams().cloud = &cloud;
+        static SocialAchievements achievements;
+        dataSeams().achievements = &achievements;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))
