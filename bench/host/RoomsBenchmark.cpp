@@ -1,5 +1,6 @@
 // 200 rooms of two players on one `vorthane-host` over loopback, every player sending 50 messages a second as a
-// match does: how many messages are lost, how long the host takes to relay them, and how much memory it holds.
+// match does: how many messages are lost, how long a message takes from one player to the other through the host,
+// and how much memory the host holds. ROOMS=N in the environment measures another number of rooms.
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -28,11 +29,12 @@ namespace wire = host::wire;
 using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
-constexpr int ROOMS = 200;
-constexpr int PLAYERS = ROOMS * 2;
+const int ROOMS = std::getenv("ROOMS") ? std::atoi(std::getenv("ROOMS")) : 200;
+const int PLAYERS = ROOMS * 2;
 constexpr auto SEND_INTERVAL = std::chrono::milliseconds(20);
 constexpr auto SENDING_TIME = std::chrono::seconds(5);
 constexpr size_t PAYLOAD_BYTES = 64;
+constexpr int CLIENT_THREADS = 8;
 
 struct HostProcess {
     pid_t pid = 0;
@@ -50,10 +52,10 @@ struct HostProcess {
             std::string program = VORTHANE_HOST_BINARY;
             std::string listen = "127.0.0.1:" + std::to_string(port);
             std::string data = dataDir.string();
-            std::string catalogue = VORTHANE_CATALOGUE;
+            std::string resources = VORTHANE_HOST_RESOURCES;
             std::vector<char*> argv = {
                 program.data(), const_cast<char*>("--listen"),    listen.data(),    const_cast<char*>("--data-dir"),
-                data.data(),    const_cast<char*>("--catalogue"), catalogue.data(), nullptr};
+                data.data(),    const_cast<char*>("--resources"), resources.data(), nullptr};
             if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
                 return false;
             std::string line;
@@ -91,56 +93,84 @@ struct HostProcess {
 struct Seat {
     std::string ticket;
     ENetPeer* peer = nullptr;
-    bool welcomed = false;
-    bool inRoom = false;
-    uint32_t sent = 0;
-    uint32_t received = 0;
+    std::atomic<uint32_t> sent = 0;
+    std::atomic<uint32_t> received = 0;
     uint32_t nextExpected = 0;
     bool outOfOrder = false;
 };
 
-// Signs every player in with a key of their own and fetches a room ticket for each.
+// Signs every player in with a key of their own and fetches a room ticket for each, a few players at a time, as
+// players arrive; a player whose sign-in fails starts over. Empty when they could not all sign in.
 std::vector<std::string> tickets(const std::string& address, const std::filesystem::path& keys) {
+    constexpr int AT_ONCE = 32;
+    constexpr int TRIES = 5;
     services::CurlHttpClient http;
     std::vector<std::optional<host::PlayerKey>> players;
     for (int i = 0; i < PLAYERS; ++i)
         players.push_back(host::PlayerKey::loadOrCreate(keys / std::to_string(i)));
     std::vector<std::string> result(PLAYERS);
-    int done = 0;
-    for (int i = 0; i < PLAYERS; ++i) {
-        http.send(services::HttpRequest::get(address + "/v1/challenge"), [&, i](const services::HttpResponse& r) {
-            if (!r.ok()) {
-                fmt::print(stderr, "challenge {} {} {}\n", i, r.status, r.error);
-                return;
-            }
-            const std::string challenge = json::parse(r.body)["challenge"];
-            services::HttpRequest signIn;
-            signIn.method = services::HttpRequest::Method::Post;
-            signIn.url = address + "/v1/sign-in";
-            signIn.body = json{
-                {"key", players[i]->publicKey()},
-                {"challenge", challenge},
-                {"signature", players[i]->sign(host::signInMessage(address, challenge))},
-                {"address",
-                 address}}.dump();
-            http.send(signIn, [&, i](const services::HttpResponse& signedIn) {
-                services::HttpRequest ticket;
-                ticket.method = services::HttpRequest::Method::Post;
-                ticket.url = address + "/v1/room-ticket";
-                ticket.headers.emplace_back("Authorization",
-                                            "Bearer " + json::parse(signedIn.body)["token"].get<std::string>());
-                http.send(ticket, [&, i](const services::HttpResponse& reply) {
-                    result[i] = json::parse(reply.body)["ticket"];
-                    ++done;
-                });
-            });
-        });
-    }
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (done < PLAYERS && Clock::now() < deadline) {
+    std::vector<int> tries(PLAYERS);
+    int next = 0;
+    int running = 0;
+    bool failed = false;
+    const auto field = [](const services::HttpResponse& reply, const char* key) {
+        const json body = reply.ok() ? json::parse(reply.body, nullptr, false) : json();
+        return body.is_object() && body.contains(key) ? body[key] : json();
+    };
+    std::function<void(int)> begin = [&](int i) {
+        ++running;
+        ++tries[i];
+        const auto retry = [&, i] {
+            --running;
+            if (tries[i] < TRIES)
+                begin(i);
+            else
+                failed = true;
+        };
+        http.send(services::HttpRequest::get(address + "/v1/challenge"),
+                  [&, i, retry](const services::HttpResponse& r) {
+                      const json challenge = field(r, "challenge");
+                      if (!challenge.is_string())
+                          return retry();
+                      services::HttpRequest signIn;
+                      signIn.method = services::HttpRequest::Method::Post;
+                      signIn.url = address + "/v1/sign-in";
+                      const std::string text = challenge.get<std::string>();
+                      signIn.body = json{
+                          {"key", players[i]->publicKey()},
+                          {"challenge", text},
+                          {"signature", players[i]->sign(host::signInMessage(address, text))},
+                          {"address",
+                           address}}.dump();
+                      http.send(signIn, [&, i, retry](const services::HttpResponse& signedIn) {
+                          const json token = field(signedIn, "token");
+                          if (!token.is_string())
+                              return retry();
+                          services::HttpRequest ticket;
+                          ticket.method = services::HttpRequest::Method::Post;
+                          ticket.url = address + "/v1/room-ticket";
+                          ticket.headers.emplace_back("Authorization", "Bearer " + token.get<std::string>());
+                          http.send(ticket, [&, i, retry](const services::HttpResponse& reply) {
+                              const json value = field(reply, "ticket");
+                              if (!value.is_string())
+                                  return retry();
+                              result[i] = value;
+                              --running;
+                          });
+                      });
+                  });
+    };
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    while (!failed && Clock::now() < deadline) {
+        while (running < AT_ONCE && next < PLAYERS)
+            begin(next++);
+        if (running == 0 && next == PLAYERS)
+            break;
         http.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (failed || std::any_of(result.begin(), result.end(), [](const std::string& t) { return t.empty(); }))
+        return {};
     return result;
 }
 
@@ -150,6 +180,7 @@ void send(ENetPeer* peer, const wire::ToHost& message, bool reliable = true) {
 }
 
 void RoomRelay(benchmark::State& state) {
+    const bool burst = state.range(0) == 1;
     enet_initialize();
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("vorthane-bench-" + std::to_string(getpid()));
@@ -160,97 +191,140 @@ void RoomRelay(benchmark::State& state) {
     }
     std::vector<Seat> seats(PLAYERS);
     const std::vector<std::string> allTickets = tickets(hostProcess.address, scratch / "players");
+    if (allTickets.empty()) {
+        state.SkipWithError("the players could not all sign in");
+        return;
+    }
     for (int i = 0; i < PLAYERS; ++i)
         seats[i].ticket = allTickets[i];
 
     for (auto _ : state) {
-        ENetHost* client = enet_host_create(nullptr, PLAYERS, 1, 0, 0);
-        ENetAddress address{};
-        enet_address_set_host_ip(&address, "127.0.0.1");
-        address.port = hostProcess.port;
-        for (int i = 0; i < PLAYERS; ++i) {
-            seats[i].peer = enet_host_connect(client, &address, 1, 0);
-            seats[i].peer->data = &seats[i];
-        }
-        std::vector<double> latencies;
-        latencies.reserve(static_cast<size_t>(PLAYERS) * (SENDING_TIME / SEND_INTERVAL + 1));
-        int welcomed = 0;
-        int inRooms = 0;
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
-        std::optional<Clock::time_point> sendingSince;
-        auto nextSend = Clock::now();
-        bool finished = false;
-        while (!finished && Clock::now() < deadline) {
-            ENetEvent event;
-            while (enet_host_service(client, &event, 0) > 0) {
-                Seat& seat = *static_cast<Seat*>(event.peer->data);
-                if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                    send(seat.peer, wire::Hello{seat.ticket});
-                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                    const auto message = wire::decodeToPlayer({event.packet->data, event.packet->dataLength});
-                    enet_packet_destroy(event.packet);
-                    if (!message)
-                        continue;
-                    if (std::holds_alternative<wire::Welcome>(*message)) {
-                        seat.welcomed = true;
-                        if (++welcomed == PLAYERS)
-                            for (Seat& each : seats)
-                                send(each.peer, wire::QuickMatch{1, 1, 0});
-                    } else if (std::holds_alternative<wire::RoomConnected>(*message)) {
-                        seat.inRoom = true;
-                        ++inRooms;
-                    } else if (auto* data = std::get_if<wire::Message>(&*message)) {
-                        int64_t sentAt = 0;
-                        uint32_t sequence = 0;
-                        std::memcpy(&sentAt, data->data.data(), sizeof sentAt);
-                        std::memcpy(&sequence, data->data.data() + sizeof sentAt, sizeof sequence);
-                        const auto now = Clock::now().time_since_epoch();
-                        latencies.push_back(
-                            std::chrono::duration<double, std::milli>(now - Clock::duration(sentAt)).count());
-                        seat.outOfOrder = seat.outOfOrder || sequence != seat.nextExpected;
-                        seat.nextExpected = sequence + 1;
-                        ++seat.received;
+        std::atomic<int> welcomed = 0;
+        std::atomic<int> inRooms = 0;
+        std::atomic<bool> sending = false;
+        std::atomic<bool> stop = false;
+        std::vector<std::vector<double>> latencies(CLIENT_THREADS);
+        std::vector<std::thread> workers;
+        // Each thread plays a share of the players over a connection set of its own, as separate devices would.
+        for (int worker = 0; worker < CLIENT_THREADS; ++worker)
+            workers.emplace_back([&, worker] {
+                const int first = worker * PLAYERS / CLIENT_THREADS;
+                const int last = (worker + 1) * PLAYERS / CLIENT_THREADS;
+                ENetHost* client = enet_host_create(nullptr, static_cast<size_t>(last - first), 1, 0, 0);
+                ENetAddress address{};
+                enet_address_set_host_ip(&address, "127.0.0.1");
+                address.port = hostProcess.port;
+                for (int i = first; i < last; ++i) {
+                    seats[i].peer = enet_host_connect(client, &address, 1, 0);
+                    seats[i].peer->data = &seats[i];
+                }
+                bool matched = false;
+                std::optional<Clock::time_point> sendingSince;
+                while (!stop) {
+                    ENetEvent event;
+                    while (enet_host_service(client, &event, 0) > 0) {
+                        Seat& seat = *static_cast<Seat*>(event.peer->data);
+                        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                            send(seat.peer, wire::Hello{seat.ticket});
+                        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                            const auto message = wire::decodeToPlayer({event.packet->data, event.packet->dataLength});
+                            enet_packet_destroy(event.packet);
+                            if (!message)
+                                continue;
+                            if (std::holds_alternative<wire::Welcome>(*message)) {
+                                ++welcomed;
+                            } else if (std::holds_alternative<wire::RoomConnected>(*message)) {
+                                ++inRooms;
+                            } else if (auto* data = std::get_if<wire::Message>(&*message)) {
+                                int64_t sentAt = 0;
+                                uint32_t sequence = 0;
+                                std::memcpy(&sentAt, data->data.data(), sizeof sentAt);
+                                std::memcpy(&sequence, data->data.data() + sizeof sentAt, sizeof sequence);
+                                const auto now = Clock::now().time_since_epoch();
+                                latencies[worker].push_back(
+                                    std::chrono::duration<double, std::milli>(now - Clock::duration(sentAt)).count());
+                                seat.outOfOrder = seat.outOfOrder || sequence != seat.nextExpected;
+                                seat.nextExpected = sequence + 1;
+                                ++seat.received;
+                            }
+                        }
                     }
+                    if (!matched && welcomed == PLAYERS) {
+                        matched = true;
+                        for (int i = first; i < last; ++i)
+                            send(seats[i].peer, wire::QuickMatch{1, 1, 0});
+                    }
+                    if (sending) {
+                        if (!sendingSince)
+                            sendingSince = Clock::now();
+                        const auto now = Clock::now();
+                        for (int i = first; i < last; ++i) {
+                            Seat& seat = seats[i];
+                            // Players send at their own moments, spread over each interval as real devices do; the
+                            // burst variant has every player send at the same instant, the worst case for the host.
+                            const auto phase = burst ? Clock::duration::zero() : SEND_INTERVAL * i / PLAYERS;
+                            const auto due = *sendingSince + phase + SEND_INTERVAL * seat.sent.load();
+                            if (now < due)
+                                continue;
+                            std::vector<uint8_t> payload(PAYLOAD_BYTES);
+                            const int64_t stamp = Clock::now().time_since_epoch().count();
+                            std::memcpy(payload.data(), &stamp, sizeof stamp);
+                            const uint32_t sequence = seat.sent++;
+                            std::memcpy(payload.data() + sizeof stamp, &sequence, sizeof sequence);
+                            send(seat.peer, wire::Send{true, "", std::move(payload)});
+                        }
+                    }
+                    enet_host_flush(client);
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
                 }
+                for (int i = first; i < last; ++i)
+                    enet_peer_disconnect_now(seats[i].peer, 0);
+                enet_host_destroy(client);
+            });
+
+        const auto totals = [&] {
+            std::pair<uint64_t, uint64_t> sum;
+            for (const Seat& seat : seats) {
+                sum.first += seat.sent;
+                sum.second += seat.received;
             }
-            const auto now = Clock::now();
-            if (inRooms == PLAYERS && !sendingSince)
-                sendingSince = now;
-            if (sendingSince && now - *sendingSince < SENDING_TIME && now >= nextSend) {
-                for (Seat& seat : seats) {
-                    std::vector<uint8_t> payload(PAYLOAD_BYTES);
-                    const int64_t stamp = Clock::now().time_since_epoch().count();
-                    std::memcpy(payload.data(), &stamp, sizeof stamp);
-                    std::memcpy(payload.data() + sizeof stamp, &seat.sent, sizeof seat.sent);
-                    send(seat.peer, wire::Send{true, "", std::move(payload)});
-                    ++seat.sent;
-                }
-                enet_host_flush(client);
-                nextSend += SEND_INTERVAL;
-            }
-            if (sendingSince && now - *sendingSince >= SENDING_TIME) {
-                uint64_t sent = 0;
-                uint64_t received = 0;
-                for (const Seat& seat : seats) {
-                    sent += seat.sent;
-                    received += seat.received;
-                }
-                finished = received == sent || now - *sendingSince > SENDING_TIME + std::chrono::seconds(5);
-            }
+            return sum;
+        };
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (inRooms < PLAYERS && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (inRooms < PLAYERS) {
+            stop = true;
+            for (std::thread& thread : workers)
+                thread.join();
+            state.SkipWithError(
+                fmt::format("only {} of {} players welcomed, {} in rooms", welcomed.load(), PLAYERS, inRooms.load())
+                    .c_str());
+            break;
         }
-        uint64_t sent = 0;
-        uint64_t received = 0;
+        sending = true;
+        std::this_thread::sleep_for(SENDING_TIME);
+        sending = false;
+        // The counters are read while the workers still run; a little late is fine for a figure taken once the
+        // traffic has settled.
+        const auto settle = Clock::now() + std::chrono::seconds(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (Clock::now() < settle && totals().first != totals().second)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+        for (std::thread& thread : workers)
+            thread.join();
+
+        const auto [sent, received] = totals();
         int disordered = 0;
-        for (const Seat& seat : seats) {
-            sent += seat.sent;
-            received += seat.received;
+        for (const Seat& seat : seats)
             disordered += seat.outOfOrder;
-        }
-        std::sort(latencies.begin(), latencies.end());
+        std::vector<double> all;
+        for (const auto& part : latencies)
+            all.insert(all.end(), part.begin(), part.end());
+        std::sort(all.begin(), all.end());
         const auto at = [&](double q) {
-            return latencies.empty()
-                       ? 0.0
-                       : latencies[std::min(latencies.size() - 1, static_cast<size_t>(q * latencies.size()))];
+            return all.empty() ? 0.0 : all[std::min(all.size() - 1, static_cast<size_t>(q * all.size()))];
         };
         state.counters["rooms"] = inRooms / 2;
         state.counters["sent"] = static_cast<double>(sent);
@@ -258,17 +332,14 @@ void RoomRelay(benchmark::State& state) {
         state.counters["out_of_order_seats"] = disordered;
         state.counters["p50_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = latencies.empty() ? 0.0 : latencies.back();
+        state.counters["max_ms"] = all.empty() ? 0.0 : all.back();
         state.counters["host_peak_MiB"] = hostProcess.peakMemory();
-        for (Seat& seat : seats)
-            enet_peer_disconnect_now(seat.peer, 0);
-        enet_host_destroy(client);
     }
     std::error_code error;
     std::filesystem::remove_all(scratch, error);
 }
 
-BENCHMARK(RoomRelay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(RoomRelay)->ArgName("burst")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 } // namespace vorthane

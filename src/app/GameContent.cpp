@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "ui/RegisterUi.h"
+#include "ui/text/MenuStringLines.h"
 
 namespace vorthane {
 
@@ -14,7 +16,11 @@ void prepareGameContent() {
     static bool registered = false;
     if (!registered) {
         registerEngineComponents();
+        registerUiComponents();
         registerBattleComponents();
+        // The game data's messages come from the lobby's text files.
+        static MenuStringLines texts;
+        dataSeams().texts = &texts;
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;
         dataSeams().stats = &stats;

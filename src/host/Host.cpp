@@ -79,9 +79,9 @@ std::unique_ptr<Host> Host::start(const HostOptions& options, std::string& error
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->options = options;
-    std::optional<Catalogue> catalogue = Catalogue::load(options.catalogue);
+    std::optional<Catalogue> catalogue = Catalogue::load(options.resources / CATALOGUE_FILE);
     if (!catalogue) {
-        error = fmt::format("cannot read the catalogue {}", options.catalogue.string());
+        error = fmt::format("cannot read the catalogue in {}", options.resources.string());
         return nullptr;
     }
     impl->catalogue = std::move(*catalogue);
@@ -140,11 +140,11 @@ std::unique_ptr<Host> Host::start(const HostOptions& options, std::string& error
     return host;
 }
 
-std::unique_ptr<Host> Host::startLoopback(const std::filesystem::path& dataDir, const std::filesystem::path& catalogue,
+std::unique_ptr<Host> Host::startLoopback(const std::filesystem::path& dataDir, const std::filesystem::path& resources,
                                           std::string& error) {
     HostOptions options;
     options.dataDir = dataDir;
-    options.catalogue = catalogue;
+    options.resources = resources;
     return start(options, error);
 }
 

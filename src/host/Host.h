@@ -13,10 +13,12 @@ struct HostOptions {
     std::string address = "127.0.0.1";
     /// 0 takes any free port.
     uint16_t port = 0;
-    /// Where the store lives and the folder "content" that the host serves as it stands.
+    /// Where the store lives, and the folder "content" that the host serves as the operator filled it.
     std::filesystem::path dataDir;
-    /// The achievements and leaderboards on offer.
-    std::filesystem::path catalogue;
+    /// The host's own files, which ship with the game: the catalogue of achievements and leaderboards on offer, and
+    /// a folder "content" served for every file that the data folder's content lacks (an empty cross-promotion
+    /// list, so that a host nobody filled still answers).
+    std::filesystem::path resources;
     /// With both, the host speaks HTTPS.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
@@ -31,7 +33,7 @@ public:
     static std::unique_ptr<Host> start(const HostOptions& options, std::string& error);
     /// A host on a free loopback port, for this process alone.
     static std::unique_ptr<Host> startLoopback(const std::filesystem::path& dataDir,
-                                               const std::filesystem::path& catalogue, std::string& error);
+                                               const std::filesystem::path& resources, std::string& error);
     /// Grants a support reward that the game collects once, the next time it asks for that support id.
     static bool grant(const std::filesystem::path& dataDir, const std::string& supportId, int64_t amount,
                       std::string& error);
@@ -56,6 +58,7 @@ public:
     static constexpr const char* SAVE_STATUS_HEADER = "X-Saved-Game";
     static constexpr const char* STORE_FILE = "host.sqlite";
     static constexpr const char* CONTENT_FOLDER = "content";
+    static constexpr const char* CATALOGUE_FILE = "catalogue.toml";
     /// The page where the game collects a support reward.
     static constexpr const char* REWARD_PATH = "/QuorvelGameData/GameReward.aspx";
 

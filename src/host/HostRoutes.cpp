@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 #include "host/HostImpl.h"
 #include "host/Identity.h"
 
@@ -18,7 +19,7 @@ constexpr const char* SAVE_PATTERN = "/v1/saves/([A-Za-z0-9_.-]{1,64})";
 
 void reply(httplib::Response& response, int status, const json& body) {
     response.status = status;
-    response.set_content(body.dump(), "application/json");
+    response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
 void fail(httplib::Response& response, int status, std::string_view why) {
@@ -48,7 +49,7 @@ std::optional<T> field(const json& body, const char* name) {
 }
 
 std::optional<int64_t> decimal(std::string_view text, int64_t min, int64_t max) {
-    if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), ::isdigit))
+    if (text.empty() || text.size() > 18 || !ascii::allDigits(text))
         return std::nullopt;
     const int64_t value = std::stoll(std::string(text));
     if (value < min || value > max)
@@ -91,11 +92,9 @@ const char* contentType(const std::filesystem::path& path) {
 } // namespace
 
 std::optional<std::string> normalSupportId(std::string_view text) {
-    if (text.size() != 12 || !std::all_of(text.begin(), text.end(), ::isxdigit))
+    if (text.size() != 12 || !std::all_of(text.begin(), text.end(), ascii::isHexDigit))
         return std::nullopt;
-    std::string id(text);
-    std::transform(id.begin(), id.end(), id.begin(), ::toupper);
-    return id;
+    return ascii::upper(text);
 }
 
 void Host::Impl::addRoutes() {
@@ -323,20 +322,25 @@ void Host::Impl::addRoutes() {
         reply(response, 200, json{{"ticket", *ticket}, {"port", rooms->port()}});
     });
 
-    // The content folder as the operator filled it. No part of a path may start with a dot, so none leaves it.
+    // The content folder as the operator filled it, then the one that ships with the host. No part of a path may
+    // start with a dot, so none leaves them.
     server.Get("/content/((?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*)",
                [this](const httplib::Request& request, httplib::Response& response) {
-                   const std::filesystem::path root = options.dataDir / CONTENT_FOLDER;
-                   const std::filesystem::path path = root / request.matches[1].str();
-                   std::error_code error;
-                   if (!std::filesystem::is_regular_file(path, error) ||
-                       std::filesystem::file_size(path, error) > MAX_CONTENT_BYTES || error)
-                       return fail(response, 404, "no such file");
-                   std::ifstream file(path, std::ios::binary);
-                   std::string bytes((std::istreambuf_iterator<char>(file)), {});
-                   if (!file && !file.eof())
-                       return fail(response, 404, "no such file");
-                   response.set_content(std::move(bytes), contentType(path));
+                   const std::string relative = request.matches[1].str();
+                   for (const std::filesystem::path& root :
+                        {options.dataDir / CONTENT_FOLDER, options.resources / CONTENT_FOLDER}) {
+                       const std::filesystem::path path = root / relative;
+                       std::error_code error;
+                       if (!std::filesystem::is_regular_file(path, error) ||
+                           std::filesystem::file_size(path, error) > MAX_CONTENT_BYTES || error)
+                           continue;
+                       std::ifstream file(path, std::ios::binary);
+                       std::string bytes((std::istreambuf_iterator<char>(file)), {});
+                       if (file.bad())
+                           continue;
+                       return response.set_content(std::move(bytes), contentType(path));
+                   }
+                   fail(response, 404, "no such file");
                });
 
     // Support rewards need no sign-in: whoever holds the support id collects what the operator granted it, once.

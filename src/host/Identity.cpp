@@ -1,7 +1,6 @@
 #include "host/Identity.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <openssl/sha.h>
 
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 
 namespace vorthane::host {
 namespace {
@@ -167,8 +167,7 @@ std::string signInMessage(std::string_view hostAddress, std::string_view challen
 }
 
 std::optional<std::string> canonicalAddress(std::string_view url) {
-    std::string text(url);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string text = ascii::lower(url);
     while (!text.empty() && text.back() == '/')
         text.pop_back();
     std::string scheme;
@@ -187,8 +186,8 @@ std::optional<std::string> canonicalAddress(std::string_view url) {
     if (colon != std::string::npos && (!bracketed || colon > rest.find(']'))) {
         name = rest.substr(0, colon);
         port = rest.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), ::isdigit) ||
-            std::stoi(port) == 0 || std::stoi(port) > 65535)
+        if (port.empty() || port.size() > 5 || !ascii::allDigits(port) || std::stoi(port) == 0 ||
+            std::stoi(port) > 65535)
             return std::nullopt;
         port = std::to_string(std::stoi(port));
     }

@@ -18,7 +18,7 @@ public:
     static constexpr auto TOKEN_LIFETIME = std::chrono::hours(24);
     static constexpr auto TICKET_LIFETIME = std::chrono::seconds(30);
     /// Outstanding entries of each kind; beyond it new ones are refused until old ones expire.
-    static constexpr size_t CAPACITY = 100000;
+    static constexpr size_t CAPACITY = 20000;
 
     /// A new challenge, or none while too many are outstanding.
     std::optional<std::string> issueChallenge();

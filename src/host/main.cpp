@@ -6,16 +6,17 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 #include "host/Host.h"
 
 namespace {
 
-std::filesystem::path defaultCatalogue(const char* argv0) {
+std::filesystem::path defaultResources(const char* argv0) {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         self = argv0;
-    return self.parent_path().parent_path() / "share" / "vorthane" / "host" / "catalogue.toml";
+    return self.parent_path().parent_path() / "share" / "vorthane" / "host";
 }
 
 // Splits "ADDRESS:PORT"; false when the port is not a number from 1 to 65535.
@@ -24,7 +25,7 @@ bool splitListen(const std::string& text, std::string& address, uint16_t& port) 
     if (colon == std::string::npos || colon == 0)
         return false;
     const std::string digits = text.substr(colon + 1);
-    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+    if (digits.empty() || digits.size() > 5 || !vorthane::host::ascii::allDigits(digits))
         return false;
     const int value = std::stoi(digits);
     if (value < 1 || value > 65535)
@@ -44,8 +45,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the host's store and of the content it serves");
     app.add_option("--certificate", options.certificate, "PEM certificate, to serve HTTPS")->check(CLI::ExistingFile);
     app.add_option("--private-key", options.privateKey, "PEM private key of the certificate")->check(CLI::ExistingFile);
-    app.add_option("--catalogue", options.catalogue, "The achievements and leaderboards on offer")
-        ->check(CLI::ExistingFile);
+    app.add_option("--resources", options.resources,
+                   "The host's own files: catalogue.toml and the default content (by default those installed)")
+        ->check(CLI::ExistingDirectory);
 
     CLI::App* grant = app.add_subcommand("grant", "Grants a support reward, paid the next time the game asks");
     std::filesystem::path grantDir;
@@ -69,8 +71,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorthane-host: needs --listen ADDRESS:PORT and --data-dir DIR\n%s", app.help().c_str());
         return 2;
     }
-    if (options.catalogue.empty())
-        options.catalogue = defaultCatalogue(argv[0]);
+    if (options.resources.empty())
+        options.resources = defaultResources(argv[0]);
 
     // The signals that end the host are taken by sigwait below, not by handlers, so the host stops cleanly.
     sigset_t signals;

@@ -1,7 +1,6 @@
 #include "services/CurlHttpClient.h"
 
 #include <atomic>
-#include <cctype>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -11,6 +10,7 @@
 #include <curl/curl.h>
 
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 
 namespace vorthane::services {
 namespace {
@@ -20,8 +20,7 @@ constexpr long MAX_REDIRECTS = 3;
 constexpr int WAIT_MS = 50;
 
 bool fetchable(const std::string& url) {
-    std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), ::tolower);
+    const std::string scheme = host::ascii::lower(url.substr(0, url.find("://")));
     return url.find("://") != std::string::npos && (scheme == "http" || scheme == "https");
 }
 
@@ -51,7 +50,8 @@ std::string formEncode(const std::vector<std::pair<std::string, std::string>>& f
     const auto escape = [](const std::string& text) {
         std::string out;
         for (const unsigned char c : text) {
-            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            if (host::ascii::isDigit(static_cast<char>(c)) || host::ascii::isLetter(static_cast<char>(c)) || c == '-' ||
+                c == '_' || c == '.' || c == '~')
                 out += static_cast<char>(c);
             else if (c == ' ')
                 out += '+';
@@ -113,8 +113,7 @@ struct CurlHttpClient::Worker {
         const std::string line(data, size * count);
         const size_t colon = line.find(':');
         if (colon != std::string::npos) {
-            std::string name = line.substr(0, colon);
-            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            const std::string name = host::ascii::lower(line.substr(0, colon));
             std::string value = line.substr(colon + 1);
             const size_t first = value.find_first_not_of(" \t");
             const size_t last = value.find_last_not_of(" \t\r\n");

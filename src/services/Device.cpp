@@ -5,10 +5,12 @@
 #include <fstream>
 #include <set>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
+#include "host/Ascii.h"
 
 extern char** environ;
 
@@ -18,8 +20,7 @@ namespace {
 constexpr size_t MAX_URL_BYTES = 2048;
 
 bool openable(const std::string& url) {
-    std::string lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+    const std::string lower = host::ascii::lower(url.substr(0, 8));
     if (url.size() > MAX_URL_BYTES || !(lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0))
         return false;
     // Nothing that a terminal or a desktop entry could read as more than one address.
@@ -83,11 +84,10 @@ std::string DesktopDevice::countryOfLocale(const std::string& locale) {
     const size_t underscore = locale.find('_');
     if (underscore == std::string::npos || locale.size() < underscore + 3)
         return {};
-    std::string country = locale.substr(underscore + 1, 2);
-    if (!std::all_of(country.begin(), country.end(), ::isalpha))
+    const std::string country = locale.substr(underscore + 1, 2);
+    if (!std::all_of(country.begin(), country.end(), host::ascii::isLetter))
         return {};
-    std::transform(country.begin(), country.end(), country.begin(), ::tolower);
-    return country;
+    return host::ascii::lower(country);
 }
 
 std::string DesktopDevice::countryCode() const {
@@ -114,6 +114,28 @@ bool DesktopDevice::openUrl(const std::string& url) {
 
 void DesktopDevice::reap(bool wait) {
     std::erase_if(mChildren, [wait](pid_t child) { return waitpid(child, nullptr, wait ? 0 : WNOHANG) != 0; });
+}
+
+bool DesktopDevice::hasDefaultRoute(const std::string& table) {
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string interface;
+        std::string destination;
+        fields >> interface >> destination;
+        if (destination == "00000000" && interface != "lo")
+            return true;
+    }
+    return false;
+}
+
+bool DesktopDevice::hasNetworkRoute() const {
+    std::ifstream file("/proc/net/route");
+    std::stringstream table;
+    table << file.rdbuf();
+    return hasDefaultRoute(table.str());
 }
 
 std::vector<std::string> DesktopDevice::installedApplications() const {

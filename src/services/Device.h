@@ -19,6 +19,8 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     /// The ids of the applications installed on the desktop that can be launched.
     virtual std::vector<std::string> installedApplications() const = 0;
+    /// The device has a route beyond itself, so that a host elsewhere could be reached.
+    virtual bool hasNetworkRoute() const = 0;
 };
 
 /// The Linux desktop: the locale of the environment, `xdg-open`, and the desktop entry files.
@@ -32,9 +34,13 @@ public:
     std::string countryCode() const override;
     bool openUrl(const std::string& url) override;
     std::vector<std::string> installedApplications() const override;
+    bool hasNetworkRoute() const override;
 
     /// The country of a locale such as "ko_KR.UTF-8".
     static std::string countryOfLocale(const std::string& locale);
+    /// Whether an IPv4 routing table in the kernel's text form (/proc/net/route) has a default route that does not
+    /// end on the device itself.
+    static bool hasDefaultRoute(const std::string& table);
 
 private:
     void reap(bool wait);

@@ -11,12 +11,12 @@ GameServicesSetup::~GameServicesSetup() {
 }
 
 GameServicesSetup setUpGameServices(const ServiceSettings& settings, const std::filesystem::path& dataDir,
-                                    const std::filesystem::path& catalogue, HttpClient& http) {
+                                    const std::filesystem::path& hostResources, HttpClient& http) {
     GameServicesSetup setup;
     setup.hostAddress = settings.host;
     if (setup.hostAddress.empty()) {
         std::string error;
-        setup.localHost = host::Host::startLoopback(dataDir / "host", catalogue, error);
+        setup.localHost = host::Host::startLoopback(dataDir / "host", hostResources, error);
         if (setup.localHost)
             setup.hostAddress = setup.localHost->address();
         else

@@ -28,8 +28,8 @@ struct GameServicesSetup {
     GameServicesSetup& operator=(GameServicesSetup&&) = default;
 };
 
-/// `catalogue` is the host's list of achievements and leaderboards, needed only by a host in this process.
+/// `hostResources` are the host's own files (see `HostOptions`), needed only by a host in this process.
 GameServicesSetup setUpGameServices(const ServiceSettings& settings, const std::filesystem::path& dataDir,
-                                    const std::filesystem::path& catalogue, HttpClient& http);
+                                    const std::filesystem::path& hostResources, HttpClient& http);
 
 } // namespace vorthane::services

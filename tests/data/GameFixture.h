@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "TempDataFolder.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
 #include "data/seams/DataSeams.h"
@@ -12,7 +13,11 @@
 namespace vorthane::testing {
 
 /// A new game at a fixed moment (2026-03-02 09:00 local) on an English desktop, with every seam at its default.
+/// Saves go to a data folder of the test's own, unless it set one.
 inline void newGame() {
+    if (environment().dataDir.empty()) {
+        static TempDataFolder folder;
+    }
     environment().scriptedTime = std::chrono::seconds(1772442000);
     environment().locale = "en_US";
     environment().random = RandomGenerator(7);

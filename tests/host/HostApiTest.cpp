@@ -173,6 +173,16 @@ TEST_F(HostApi, ServesTheContentFolderAndNothingOutsideIt) {
         EXPECT_EQ(get(path).status, 404) << path;
 }
 
+TEST_F(HostApi, ServesAnEmptyListUntilTheOperatorGivesOne) {
+    const std::string path = "/content/new_morelist/arcade/morelist.json";
+    const json shipped = json::parse(get(path).body);
+    EXPECT_TRUE(shipped["PACKAGE"].empty());
+    EXPECT_EQ(shipped["RATE"], 100);
+    std::filesystem::create_directories(hostDir / "content/new_morelist/arcade");
+    std::ofstream(hostDir / "content/new_morelist/arcade/morelist.json") << R"({"PACKAGE":[{}]})";
+    EXPECT_EQ(json::parse(get(path).body)["PACKAGE"].size(), 1u);
+}
+
 TEST_F(HostApi, PaysASupportRewardOnceWithoutSignIn) {
     std::string error;
     ASSERT_TRUE(Host::grant(hostDir.path(), "abcdef012345", 5, error)) << error;

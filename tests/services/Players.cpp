@@ -52,8 +52,9 @@ std::vector<services::RoomMember> RecordingListener::members() const {
 
 namespace {
 services::HostGameServices::Options optionsFor(const std::string& hostAddress, const std::string& name,
-                                               const ScratchDir& dir) {
+                                               const ScratchDir& dir, const std::string& certificateAuthority) {
     services::HostGameServices::Options options;
+    options.certificateAuthority = certificateAuthority;
     options.hostAddress = hostAddress;
     options.playerName = name;
     options.dataDir = dir.path();
@@ -62,8 +63,8 @@ services::HostGameServices::Options optionsFor(const std::string& hostAddress, c
 }
 } // namespace
 
-Player::Player(const std::string& hostAddress, const std::string& name)
-    : services(optionsFor(hostAddress, name, dir), http) {}
+Player::Player(const std::string& hostAddress, const std::string& name, const std::string& certificateAuthority)
+    : services(optionsFor(hostAddress, name, dir, certificateAuthority), http) {}
 
 bool Player::signIn() {
     std::optional<bool> result;

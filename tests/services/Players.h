@@ -39,7 +39,8 @@ private:
 };
 
 struct Player {
-    explicit Player(const std::string& hostAddress, const std::string& name = "");
+    explicit Player(const std::string& hostAddress, const std::string& name = "",
+                    const std::string& certificateAuthority = "");
 
     /// Signs in and waits for the answer.
     bool signIn();

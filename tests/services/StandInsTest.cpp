@@ -189,6 +189,15 @@ TEST(Device, ListsTheLaunchableApplicationsOfTheDesktop) {
     EXPECT_EQ(device.installedApplications(), (std::vector<std::string>{"editor", "org-game"}));
 }
 
+TEST(Device, CountsADefaultRouteBeyondItselfAsANetwork) {
+    const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
+    EXPECT_TRUE(DesktopDevice::hasDefaultRoute(header + "eth0\t00000000\t0101A8C0\t0003\t0\t0\t0\t00000000\n"));
+    EXPECT_FALSE(DesktopDevice::hasDefaultRoute(header + "eth0\t0001A8C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\n"));
+    EXPECT_FALSE(DesktopDevice::hasDefaultRoute(header + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n"));
+    EXPECT_FALSE(DesktopDevice::hasDefaultRoute(header));
+    EXPECT_FALSE(DesktopDevice::hasDefaultRoute(""));
+}
+
 TEST(WebDocuments, LoadsPagesOfTheContentFolderAndOfAHost) {
     testing::ScratchDir dir;
     std::filesystem::create_directories(dir / "pages");

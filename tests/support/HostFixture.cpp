@@ -27,8 +27,12 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(mPath, error);
 }
 
+std::filesystem::path hostResources() {
+    return VORTHANE_HOST_RESOURCES;
+}
+
 std::filesystem::path cataloguePath() {
-    return VORTHANE_CATALOGUE;
+    return hostResources() / host::Host::CATALOGUE_FILE;
 }
 
 std::filesystem::path sourceFile(const std::string& relative) {
@@ -37,7 +41,7 @@ std::filesystem::path sourceFile(const std::string& relative) {
 
 std::unique_ptr<host::Host> startLoopbackHost(const std::filesystem::path& dataDir) {
     std::string error;
-    auto host = host::Host::startLoopback(dataDir, cataloguePath(), error);
+    auto host = host::Host::startLoopback(dataDir, hostResources(), error);
     EXPECT_TRUE(host) << error;
     return host;
 }
@@ -81,10 +85,10 @@ bool HostProcess::start() {
     std::string program = VORTHANE_HOST_BINARY;
     std::string listen = "127.0.0.1:" + std::to_string(mPort);
     std::string data = mDataDir.string();
-    std::string catalogue = cataloguePath().string();
+    std::string resources = hostResources().string();
     std::vector<char*> argv = {
         program.data(), const_cast<char*>("--listen"),    listen.data(),    const_cast<char*>("--data-dir"),
-        data.data(),    const_cast<char*>("--catalogue"), catalogue.data(), nullptr};
+        data.data(),    const_cast<char*>("--resources"), resources.data(), nullptr};
     const int spawned = posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);

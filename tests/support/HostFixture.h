@@ -29,6 +29,8 @@ private:
     std::filesystem::path mPath;
 };
 
+/// The host's own files in the source tree, and the catalogue among them.
+std::filesystem::path hostResources();
 std::filesystem::path cataloguePath();
 /// A file of the source tree, by its path from the top.
 std::filesystem::path sourceFile(const std::string& relative);

@@ -76,6 +76,9 @@ public:
     void playBGM() const;
     void stopBGM() const;
     void playEffect(int soundId) const;
+    /// The desktop has no select click and no vibration.
+    void playSelectSound() const {}
+    void vib(int /*durationMs*/) const {}
     const GameOptionDataUnit& getGameOption();
 
     template <class F>

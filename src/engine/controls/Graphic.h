@@ -47,9 +47,6 @@ public:
 
     virtual void paint(PaintState& state) = 0;
 
-    glm::vec4 animatedColor() const override { return mColor; }
-    void setAnimatedColor(glm::vec4 color) override { setColor(color); }
-
 protected:
     void describeGraphic(Fields& fields);
     RectTransform* rectTransform() const;

@@ -10,17 +10,11 @@
 namespace vorthane {
 
 void SceneLoaderMgr::onCreate() {
-    if (Instance && Instance.get() != this) {
-        destroy(object());
-        return;
-    }
-    Instance = this;
-    SceneManager::instance().keepAcrossLoads(object());
+    SoleInstance<SceneLoaderMgr>::claim(*this, true);
 }
 
 void SceneLoaderMgr::onDestroy() {
-    if (Instance.getDestroyed() == this)
-        Instance.reset();
+    SoleInstance<SceneLoaderMgr>::release(*this);
 }
 
 float SceneLoaderMgr::barFill(float progress) {
@@ -33,15 +27,20 @@ void SceneLoaderMgr::LoadScene(const std::string& sceneName) {
 
 Routine SceneLoaderMgr::load(std::string sceneName) {
     auto loading = SceneManager::instance().loadAsync(sceneName);
+    if (BarGroup)
+        BarGroup->setActive(true);
     while (!loading->isDone()) {
         if (LoadingBar)
             LoadingBar->setFillAmount(barFill(loading->progress()));
         co_await nextFrame();
     }
+    if (BarGroup)
+        BarGroup->setActive(false);
 }
 
 void SceneLoaderMgr::describe(Fields& fields) {
     fields.ref("LoadingBar", LoadingBar);
+    fields.ref("BarGroup", BarGroup);
 }
 
 void GameTemplateMgr::describe(Fields& fields) {

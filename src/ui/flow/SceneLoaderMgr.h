@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "ui/common/SoleInstance.h"
 
 namespace vorthane {
 
@@ -12,7 +16,7 @@ class ImageView;
 /// the whole process.
 class SceneLoaderMgr : public Component {
 public:
-    static SceneLoaderMgr* getInstance() { return Instance.get(); }
+    static SceneLoaderMgr* getInstance() { return SoleInstance<SceneLoaderMgr>::get(); }
     void LoadScene(const std::string& sceneName);
 
     void onCreate() override;
@@ -25,8 +29,9 @@ public:
 private:
     Routine load(std::string sceneName);
 
-    static inline Handle<SceneLoaderMgr> Instance;
     Handle<ImageView> LoadingBar;
+    /// What shows the bar; it lives with the loader, so it is shown only while a load runs.
+    Handle<Object> BarGroup;
 };
 
 /// The holder of the scene's template lists; the last one created is the instance.

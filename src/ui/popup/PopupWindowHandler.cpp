@@ -57,16 +57,11 @@ std::optional<std::string_view> PopupWindowHandler::templateOf(int windowId) {
 }
 
 void PopupWindowHandler::onCreate() {
-    if (Instance && Instance.get() != this) {
-        destroy(object());
-        return;
-    }
-    Instance = this;
+    SoleInstance<PopupWindowHandler>::claim(*this, false);
 }
 
 void PopupWindowHandler::onDestroy() {
-    if (Instance.getDestroyed() == this)
-        Instance.reset();
+    SoleInstance<PopupWindowHandler>::release(*this);
 }
 
 int PopupWindowHandler::addWindow(PopupWindowData& request, OnWindowCreate callback) {
@@ -74,44 +69,31 @@ int PopupWindowHandler::addWindow(PopupWindowData& request, OnWindowCreate callb
         logError("No popup window has the id {}; the request is dropped", request.iWindowID);
         return -1;
     }
-    for (int slot = MAX_POPUP - 1; slot >= 0; --slot) {
-        auto& entry = mPopupWindow[static_cast<size_t>(slot)];
-        if (entry)
-            continue;
-        request.iIndex = slot;
-        if (callback)
-            request.mCallback = std::move(callback);
-        entry = Slot{request, mNextSerial++};
-        return slot;
-    }
-    return -1;
+    if (callback)
+        request.mCallback = std::move(callback);
+    int slot = mPopupWindow.add(request);
+    if (slot >= 0)
+        request.iIndex = mPopupWindow.at(slot)->iIndex = slot;
+    return slot;
 }
 
 void PopupWindowHandler::deleteWindow(int slot) {
-    if (slot >= 0 && slot < MAX_POPUP)
-        mPopupWindow[static_cast<size_t>(slot)].reset();
+    mPopupWindow.remove(slot);
 }
 
 const PopupWindowData* PopupWindowHandler::request(int slot) const {
-    if (slot < 0 || slot >= MAX_POPUP || !mPopupWindow[static_cast<size_t>(slot)])
-        return nullptr;
-    return &mPopupWindow[static_cast<size_t>(slot)]->request;
+    return mPopupWindow.at(slot);
 }
 
 void PopupWindowHandler::onFrame() {
-    for (int slot = MAX_POPUP - 1; slot >= 0; --slot) {
-        auto& entry = mPopupWindow[static_cast<size_t>(slot)];
-        if (!entry)
-            continue;
-        if (!entry->request.mWindow)
-            create(slot);
-        return;
-    }
+    int slot = mPopupWindow.highest();
+    if (slot >= 0 && !mPopupWindow.at(slot)->mWindow)
+        create(slot);
 }
 
 void PopupWindowHandler::create(int slot) {
-    Slot& entry = *mPopupWindow[static_cast<size_t>(slot)];
-    const WindowKind& kind = *kindOf(entry.request.iWindowID);
+    PopupWindowData& request = *mPopupWindow.at(slot);
+    const WindowKind& kind = *kindOf(request.iWindowID);
     Transform* parent = &transform();
     if (!kind.parent.empty())
         if (Object* named = findObject(kind.parent))
@@ -123,31 +105,28 @@ void PopupWindowHandler::create(int slot) {
         return;
     }
     window->setActive(true);
-    entry.request.mWindow = window->handle();
+    request.mWindow = window->handle();
     if (kind.toFront)
         window->transform().setAsLastSibling();
     if (kind.weaponEvent) {
         if (auto* event = window->getComponentInChildren<WeaponEventWindow>(true))
-            event->startEvent(entry.request.iWeaponID);
+            event->startEvent(request.iWeaponID);
     }
     if (kind.freed != Freed::ByRequester)
         hookClose(*window, slot);
     // The callback may queue more windows or close this one; it runs on a copy.
-    if (PopupWindowData::OnWindowCreate callback = entry.request.mCallback)
+    if (PopupWindowData::OnWindowCreate callback = request.mCallback)
         callback(*window);
 }
 
 void PopupWindowHandler::hookClose(Object& window, int slot) {
-    const WindowKind& kind = *kindOf(mPopupWindow[static_cast<size_t>(slot)]->request.iWindowID);
-    uint64_t serial = mPopupWindow[static_cast<size_t>(slot)]->serial;
+    const WindowKind& kind = *kindOf(mPopupWindow.at(slot)->iWindowID);
+    uint64_t serial = mPopupWindow.serial(slot);
     Handle<PopupWindowHandler> queue = handleAs<PopupWindowHandler>();
     // A hook frees only its own request: after deleteWindow the slot may hold a newer one.
     auto free = [queue, slot, serial] {
-        if (!queue)
-            return;
-        auto& entry = queue->mPopupWindow[static_cast<size_t>(slot)];
-        if (entry && entry->serial == serial)
-            entry.reset();
+        if (queue)
+            queue->mPopupWindow.remove(slot, serial);
     };
     if (kind.freed == Freed::OnClose) {
         if (auto* closing = window.getComponent<ClosingWindow>()) {

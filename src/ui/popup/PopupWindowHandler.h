@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "ui/common/SlotQueue.h"
+#include "ui/common/SoleInstance.h"
 #include "ui/popup/PopupWindowData.h"
 
 namespace vorthane {
@@ -23,7 +23,7 @@ public:
                          ID_PVP_LIST_WIDNOW = 19;
     using OnWindowCreate = PopupWindowData::OnWindowCreate;
 
-    static PopupWindowHandler* getInstance() { return Instance.get(); }
+    static PopupWindowHandler* getInstance() { return SoleInstance<PopupWindowHandler>::get(); }
 
     /// Stores the request in the highest empty slot and returns the slot; -1, with nothing else done, when every
     /// slot is taken or no window has that id.
@@ -42,17 +42,10 @@ public:
     void onDestroy() override;
 
 private:
-    struct Slot {
-        PopupWindowData request;
-        /// Tells a close hook whether its request still holds the slot.
-        uint64_t serial = 0;
-    };
     void create(int slot);
     void hookClose(Object& window, int slot);
 
-    static inline Handle<PopupWindowHandler> Instance;
-    std::array<std::optional<Slot>, MAX_POPUP> mPopupWindow;
-    uint64_t mNextSerial = 1;
+    SlotQueue<PopupWindowData, MAX_POPUP> mPopupWindow;
 };
 
 } // namespace vorthane

@@ -6,10 +6,9 @@ namespace {
 LobbyAccess sLobby;
 MoreGames sMoreGames;
 BattleWindows sBattleWindows;
-SoundOutput sSound;
 
 UiSeams defaults() {
-    return {&sLobby, &sMoreGames, &sBattleWindows, &sSound};
+    return {&sLobby, &sMoreGames, &sBattleWindows};
 }
 
 } // namespace

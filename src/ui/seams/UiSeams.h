@@ -3,7 +3,6 @@
 #include "ui/seams/BattleWindows.h"
 #include "ui/seams/LobbyAccess.h"
 #include "ui/seams/MoreGames.h"
-#include "ui/seams/SoundOutput.h"
 
 namespace vorthane {
 
@@ -13,7 +12,6 @@ struct UiSeams {
     LobbyAccess* lobby;
     MoreGames* moreGames;
     BattleWindows* battleWindows;
-    SoundOutput* sound;
 };
 
 UiSeams& uiSeams();

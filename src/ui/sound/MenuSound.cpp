@@ -2,25 +2,26 @@
 
 #include "data/GlobalData.h"
 #include "data/records/OptionSaveData.h"
+#include "data/seams/DataSeams.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/seams/UiSeams.h"
 
 namespace vorthane {
 
 void MenuSound::onCreate() {
-    if (sSM && sSM.get() != this) {
-        destroy(object());
+    if (!SoleInstance<MenuSound>::claim(*this, true))
         return;
-    }
-    sSM = this;
-    SceneManager::instance().keepAcrossLoads(object());
+    // The game data plays the lobby's sounds through the one player that lives.
+    dataSeams().sounds = this;
 }
 
 void MenuSound::onDestroy() {
-    if (sSM.getDestroyed() == this)
-        sSM.reset();
+    SoleInstance<MenuSound>::release(*this);
+    static LobbySounds silent;
+    if (dataSeams().sounds == this)
+        dataSeams().sounds = &silent;
 }
 
 void MenuSound::Play(int sound) {
@@ -30,17 +31,19 @@ void MenuSound::Play(int sound) {
 void MenuSound::Play(int sound, float volume) {
     if (sound < 0 || sound >= static_cast<int>(mAudioClip.size()) || mAudioClip[static_cast<size_t>(sound)].empty())
         return;
-    uiSeams().sound->play(mAudioClip[static_cast<size_t>(sound)], volume);
+    if (auto* source = object().getComponent<AudioSource>())
+        source->playOneShot(mAudioClip[static_cast<size_t>(sound)], volume);
 }
 
 void MenuSound::PlayBGM(bool play) {
-    if (play == mMusicPlaying)
+    Object* music = object().findChild("MENU_BGM");
+    auto* source = music ? music->getComponent<AudioSource>() : nullptr;
+    if (!source)
         return;
-    mMusicPlaying = play;
-    if (play && !mMusic.empty())
-        uiSeams().sound->playMusic(mMusic);
-    else
-        uiSeams().sound->stopMusic();
+    if (play && !source->isPlaying())
+        source->play();
+    else if (!play)
+        source->stop();
 }
 
 void MenuSound::playMusic() {
@@ -59,7 +62,6 @@ void MenuSound::playEffect(int soundId) {
 
 void MenuSound::describe(Fields& fields) {
     fields.list("clips", mAudioClip);
-    fields.field("music", mMusic);
 }
 
 } // namespace vorthane

@@ -6,6 +6,7 @@
 #include "data/seams/LobbySounds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "ui/common/SoleInstance.h"
 
 namespace vorthane {
 
@@ -27,13 +28,13 @@ public:
         LAST = 10
     };
 
-    static MenuSound* GetInstance() { return sSM.get(); }
+    static MenuSound* GetInstance() { return SoleInstance<MenuSound>::get(); }
 
     /// Plays a clip once; nothing for an id outside the clip list.
     void Play(int sound);
     void Play(int sound, float volume);
+    /// Starts or stops the loop on the child "MENU_BGM".
     void PlayBGM(bool play);
-    bool musicPlaying() const { return mMusicPlaying; }
 
     // The game data's view: its effect sounds and music, played only while the options allow them.
     void playMusic() override;
@@ -45,12 +46,8 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    static inline Handle<MenuSound> sSM;
-    /// Baked sounds by sound id ("Sounds/Lobby/select").
+    /// Baked sounds by sound id, played on the audio source of this object.
     std::vector<std::string> mAudioClip;
-    /// The loop that plays on "MENU_BGM".
-    std::string mMusic;
-    bool mMusicPlaying = false;
 };
 
 } // namespace vorthane

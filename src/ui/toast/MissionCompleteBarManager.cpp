@@ -6,7 +6,6 @@
 #include "data/battle/GameStartData.h"
 #include "engine/core/Logging.h"
 #include "engine/scene/Objects.h"
-#include "engine/scene/SceneManager.h"
 #include "foundation/StaticTools.h"
 #include "ui/seams/UiSeams.h"
 #include "ui/text/MenuString.h"
@@ -22,47 +21,35 @@ constexpr std::array<std::string_view, 5> kTemplates{"", "Templates/Bar/MissionC
 } // namespace
 
 void MissionCompleteBarManager::onCreate() {
-    if (Instance && Instance.get() != this) {
-        destroy(object());
-        return;
-    }
-    Instance = this;
-    SceneManager::instance().keepAcrossLoads(object());
+    SoleInstance<MissionCompleteBarManager>::claim(*this, true);
 }
 
 void MissionCompleteBarManager::onDestroy() {
-    if (Instance.getDestroyed() == this)
-        Instance.reset();
+    SoleInstance<MissionCompleteBarManager>::release(*this);
 }
 
 int MissionCompleteBarManager::addWindow(MissionCompeleteData& request) {
-    for (int slot = MAX_POPUP - 1; slot >= 0; --slot) {
-        auto& entry = mPopupWindow[static_cast<size_t>(slot)];
-        if (entry)
-            continue;
-        request.iIndex = slot;
-        entry = Slot{request, mNextSerial++, false};
-        return slot;
-    }
-    return -1;
+    int slot = mPopupWindow.add({request, false});
+    if (slot >= 0)
+        request.iIndex = mPopupWindow.at(slot)->request.iIndex = slot;
+    return slot;
 }
 
 void MissionCompleteBarManager::deleteWindow(int slot) {
-    if (slot >= 0 && slot < MAX_POPUP)
-        mPopupWindow[static_cast<size_t>(slot)].reset();
+    mPopupWindow.remove(slot);
 }
 
 const MissionCompeleteData* MissionCompleteBarManager::request(int slot) const {
-    if (slot < 0 || slot >= MAX_POPUP || !mPopupWindow[static_cast<size_t>(slot)])
-        return nullptr;
-    return &mPopupWindow[static_cast<size_t>(slot)]->request;
+    const Shown* shown = mPopupWindow.at(slot);
+    return shown ? &shown->request : nullptr;
 }
 
 void MissionCompleteBarManager::releaseWindows() {
-    for (auto& entry : mPopupWindow) {
-        if (!entry || !entry->request.mWindow)
+    for (int slot = MAX_POPUP - 1; slot >= 0; --slot) {
+        Shown* shown = mPopupWindow.at(slot);
+        if (!shown || !shown->request.mWindow)
             continue;
-        if (auto* bar = entry->request.mWindow->getComponent<MissionCompleteBar>())
+        if (auto* bar = shown->request.mWindow->getComponent<MissionCompleteBar>())
             bar->Release();
     }
 }
@@ -112,26 +99,22 @@ void MissionCompleteBarManager::ShowPvPMessageBar(Object* parent, std::string me
 void MissionCompleteBarManager::onFrame() {
     if (!uiSeams().lobby->mainMenuBuilt())
         return;
-    for (int slot = MAX_POPUP - 1; slot >= 0; --slot) {
-        auto& entry = mPopupWindow[static_cast<size_t>(slot)];
-        if (!entry)
-            continue;
-        if (!entry->created) {
+    for (int slot = mPopupWindow.highest(); slot >= 0; slot = mPopupWindow.highest()) {
+        Shown& shown = *mPopupWindow.at(slot);
+        if (!shown.created) {
             create(slot);
             return;
         }
         // A bar that went with its scene before its time ran out frees its slot.
-        if (!entry->request.mWindow) {
-            entry.reset();
-            continue;
-        }
-        return;
+        if (shown.request.mWindow)
+            return;
+        deleteWindow(slot);
     }
 }
 
 void MissionCompleteBarManager::create(int slot) {
-    Slot& entry = *mPopupWindow[static_cast<size_t>(slot)];
-    MissionCompeleteData& request = entry.request;
+    Shown& shown = *mPopupWindow.at(slot);
+    MissionCompeleteData& request = shown.request;
     int kind = request.iWindowID;
     // The parent went with a scene change: the request goes too.
     if (kind < ID_MISSION_BAR || kind > ID_PVP_BAR || !request.mParent) {
@@ -144,16 +127,13 @@ void MissionCompleteBarManager::create(int slot) {
         return;
     }
     bar->setActive(true);
-    entry.created = true;
+    shown.created = true;
     request.mWindow = bar->handle();
-    uint64_t serial = entry.serial;
+    uint64_t serial = mPopupWindow.serial(slot);
     Handle<MissionCompleteBarManager> queue = handleAs<MissionCompleteBarManager>();
     auto free = [queue, slot, serial] {
-        if (!queue)
-            return;
-        auto& held = queue->mPopupWindow[static_cast<size_t>(slot)];
-        if (held && held->serial == serial)
-            held.reset();
+        if (queue)
+            queue->mPopupWindow.remove(slot, serial);
     };
     if (auto* component = bar->getComponent<MissionCompleteBar>()) {
         std::string text = request.strText.value_or("");

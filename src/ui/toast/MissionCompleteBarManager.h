@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "ui/common/SlotQueue.h"
+#include "ui/common/SoleInstance.h"
 #include "ui/toast/MissionCompeleteData.h"
 
 namespace vorthane {
@@ -17,7 +17,7 @@ public:
     static constexpr int MAX_POPUP = 15;
     static constexpr int ID_MISSION_BAR = 1, ID_LEVELUP_BAR = 2, ID_REPAIR_BAR = 3, ID_PVP_BAR = 4;
 
-    static MissionCompleteBarManager* GetInstance() { return Instance.get(); }
+    static MissionCompleteBarManager* GetInstance() { return SoleInstance<MissionCompleteBarManager>::get(); }
 
     /// The highest empty slot, or -1 when all are taken.
     int addWindow(MissionCompeleteData& request);
@@ -38,9 +38,9 @@ public:
     void onDestroy() override;
 
 private:
-    struct Slot {
+    struct Shown {
         MissionCompeleteData request;
-        uint64_t serial = 0;
+        /// A bar once made and now gone went with its scene; one never made is still to come.
         bool created = false;
     };
     /// Mission, level-up and repair bars wait for no PvP battle.
@@ -48,9 +48,7 @@ private:
     static Object* toastParent(Object* given);
     void create(int slot);
 
-    static inline Handle<MissionCompleteBarManager> Instance;
-    std::array<std::optional<Slot>, MAX_POPUP> mPopupWindow;
-    uint64_t mNextSerial = 1;
+    SlotQueue<Shown, MAX_POPUP> mPopupWindow;
 };
 
 } // namespace vorthane

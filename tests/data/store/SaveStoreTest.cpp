@@ -196,6 +196,68 @@ TEST_F(SaveStore, FindsTheOldOrTheNewRecordWhateverStepFailsSignedIn) {
     failEveryStep(&cloud, nullptr);
 }
 
+TEST_F(SaveStore, KeepsTheUnknownFileUntilItsSuccessorIsWritten) {
+    FakeCloud cloud;
+    for (int failAt = 1;; ++failAt) {
+        testing::newGame();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
+        setCoins(1111);
+        DataStoreHandler::save();
+        ASSERT_GT(SaveFile::getFileSize(DataStoreHandler::UNKNOWN_FILE), 0);
+        // The player signs in for the first time, and the first save of the pair is cut short.
+        dataSeams().cloud = &cloud;
+        cloud.snapshots.clear();
+        setCoins(2222);
+        testing::FailingFileSystem failing(failAt);
+        installFileSystem(&failing);
+        Result result;
+        DataStoreHandler::save(&result);
+        installFileSystem(nullptr);
+        cloud.reachable = false;
+        const auto coins = loadedCoins();
+        cloud.reachable = true;
+        resetDataSeams();
+        ASSERT_TRUE(coins == 1111 || coins == 2222) << "step " << failAt;
+        if (result.saved != DataStoreHandler::SAVERESULT_SUCCESS) {
+            EXPECT_GT(SaveFile::getFileSize(DataStoreHandler::UNKNOWN_FILE), 0) << "step " << failAt;
+        }
+        if (failing.steps() < failAt)
+            break;
+    }
+}
+
+TEST_F(SaveStore, TakesTheCloudCopyWhenItIsAhead) {
+    FakeCloud cloud;
+    dataSeams().cloud = &cloud;
+    setCoins(1000);
+    DataStoreHandler::save();
+    // The cloud's copy comes from a longer game on another device.
+    GlobalData::setLevelPoint(50000);
+    setCoins(7777);
+    cloud.write("Snapshot_player1", *DataStoreHandler::getGlobalData("Snapshot_player1"));
+    testing::newGame();
+    dataSeams().cloud = &cloud;
+    Result result;
+    DataStoreHandler::load(&result);
+    EXPECT_EQ(result.loaded, 1);
+    EXPECT_EQ(GlobalData::getCoinCount(), 7777);
+
+    // Behind the local pair, it is passed over.
+    GlobalData::setLevelPoint(90000);
+    setCoins(4444);
+    DataStoreHandler::save();
+    cloud.snapshots.clear();
+    cloud.write("Snapshot_player1", *DataStoreHandler::getGlobalData("Snapshot_player1"));
+    GlobalData::setLevelPoint(100000);
+    setCoins(5555);
+    DataStoreHandler::saveLocalProcess();
+    testing::newGame();
+    dataSeams().cloud = &cloud;
+    DataStoreHandler::load(&result);
+    EXPECT_EQ(GlobalData::getCoinCount(), 5555);
+}
+
 // A record file committed with the tests: a change of the format, the masks or the key fails here.
 TEST_F(SaveStore, ReadsTheCommittedSavedGameAndWritesItAgainByteForByte) {
     const std::filesystem::path fixture = std::filesystem::path("fixtures") / "kq_fixture_1.sav";

@@ -1,0 +1,145 @@
+#include <string>
+
+#include "UiFixture.h"
+#include "data/GlobalData.h"
+#include "data/records/ItemDataUnit.h"
+#include "data/records/MailSaveData.h"
+#include "data/records/TutorialHandler.h"
+#include "engine/controls/ControlQuery.h"
+#include "engine/controls/Label.h"
+#include "engine/controls/SpriteSheets.h"
+#include "engine/scene/LoadError.h"
+#include "ui/cards/CardMgr.h"
+#include "ui/seams/UiSeams.h"
+#include "ui/topbar/TopMenuMgr.h"
+
+namespace vorthane::test {
+namespace {
+
+// The game's own baked templates and scenes.
+class KitTemplatesTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Resources::setRoot(VORTHANE_RESOURCES);
+        Resources::clearCache();
+        SpriteSheets::clear();
+        GlobalData::reset();
+    }
+    void TearDown() override {
+        GlobalData::reset();
+        UiTest::TearDown();
+    }
+    // "Bar/Child": the first descendant of that name, then the path below it.
+    static Object& find(Object& root, std::string_view path) {
+        size_t slash = path.find('/');
+        Object* first = root.findDescendant(path.substr(0, slash));
+        EXPECT_TRUE(first) << path;
+        Object* found = slash == std::string_view::npos ? first : first->findChild(path.substr(slash + 1));
+        EXPECT_TRUE(found) << path;
+        return *found;
+    }
+    static std::string text(Object& root, std::string_view path) {
+        return find(root, path).getComponent<Label>()->text();
+    }
+};
+
+TEST_F(KitTemplatesTest, EveryTemplateLoads) {
+    auto templates = Resources::list("Templates", ".json");
+    ASSERT_GT(templates.size(), 25u);
+    for (const std::string& path : templates) {
+        SCOPED_TRACE(path);
+        try {
+            Object& object = instantiate(path, &canvasObject->transform());
+            destroy(object);
+        } catch (const LoadError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    frame();
+}
+
+TEST_F(KitTemplatesTest, EveryButtonOfTheKitIsLargeEnoughToPress) {
+    for (const char* path : {"Templates/Window/YesNoCloseWindow", "Templates/TopMenu", "Templates/Window/WaitWindow"}) {
+        SCOPED_TRACE(path);
+        Object& window = instantiate(path, &canvasObject->transform());
+        frame(20);
+        auto buttons = ControlQuery::tappable();
+        ASSERT_FALSE(buttons.empty());
+        for (const TappableControl& button : buttons) {
+            glm::vec2 size = button.object->getComponent<RectTransform>()->size();
+            EXPECT_GE(std::min(size.x, size.y), 64) << button.path;
+        }
+        destroy(window);
+        frame();
+    }
+}
+
+TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
+    struct Lobby : LobbyAccess {
+        void openShop(int tab) override { shopTab = tab; }
+        int shopTab = -1;
+    } lobby;
+    uiSeams().lobby = &lobby;
+    GlobalData::getTutorialHandler().setFinishStage();
+    GlobalData::calCoinCount(1234567 - GlobalData::getCoinCount());
+    Object& top = instantiate("Templates/TopMenu", &canvasObject->transform());
+    auto* menu = top.getComponent<TopMenuMgr>();
+    menu->setCoinCount();
+    frame();
+    EXPECT_EQ(text(top, "CoinBar/Count"), "1,234,567");
+    GlobalData::plusCoinCount(1000);
+    menu->stepupCoinCount();
+    frame();
+    EXPECT_EQ(text(top, "CoinBar/Count"), "1,235,067") << "half the gap in the first frame";
+    frame(15);
+    EXPECT_EQ(text(top, "CoinBar/Count"), "1,235,567");
+
+    GlobalData::setLevelPoint(LevelPoint::getTotalPoint(99));
+    menu->setLevel();
+    frame();
+    EXPECT_EQ(text(top, "LevelBar/Percent"), "MAX");
+
+    GlobalData::getMailData().add(3, 100, 0, 1000000);
+    menu->setMark();
+    EXPECT_TRUE(find(top, "MailButton/RedDot").activeSelf());
+    menu->setType(TopMenuMgr::TYPE_BASIC_NO_PLUS_BUTTON);
+    EXPECT_FALSE(find(top, "LevelBar").activeSelf());
+    EXPECT_FALSE(find(top, "Buttons").activeSelf());
+    EXPECT_FALSE(find(top, "CoinBar/PlusButton").activeSelf());
+    EXPECT_FALSE(find(top, "MailButton/RedDot").activeSelf());
+    EXPECT_FLOAT_EQ(top.getComponent<RectTransform>()->offsetMin().x, 100);
+    menu->setType(TopMenuMgr::TYPE_ALL);
+    frame();
+    for (const TappableControl& control : ControlQuery::tappable())
+        if (control.path.ends_with("DiamondBar/PlusButton"))
+            click(control.point);
+    EXPECT_EQ(lobby.shopTab, 0) << "the diamond bar's plus opens the shop on its tab";
+}
+
+TEST_F(KitTemplatesTest, ACardShowsItsPassiveMarkAndAnEmptyPlaceChangesNothing) {
+    Object& card = instantiate("Templates/Card/Card", &canvasObject->transform());
+    auto* widget = card.getComponent<CardMgr>();
+    widget->UpdateContent(4, 2, 3);
+    EXPECT_TRUE(card.findChild("Passive")->activeSelf());
+    EXPECT_EQ(text(card, "Level"), "3");
+    widget->setDark(true);
+    widget->UpdateContent(3, 1, 5);
+    EXPECT_FALSE(card.findChild("Passive")->activeSelf()) << "bullet time works only when used";
+    EXPECT_FALSE(card.findChild("Dark")->activeSelf());
+    widget->UpdateContent(0, 4, 9);
+    EXPECT_EQ(text(card, "Level"), "5");
+    EXPECT_FLOAT_EQ(CardMgr::fitScale(167), 1);
+}
+
+TEST_F(KitTemplatesTest, TheLoadingSceneStandsWithItsBarHidden) {
+    SceneManager::instance().load("Load");
+    frame();
+    Object* loader = findObject("SceneLoader");
+    ASSERT_TRUE(loader);
+    EXPECT_TRUE(findObject("Canvas/LoadingPage"));
+    EXPECT_FALSE(loader->findChild("LoadingBar")->activeSelf());
+}
+
+} // namespace
+} // namespace vorthane::test

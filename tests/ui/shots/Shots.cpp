@@ -1,0 +1,289 @@
+// Draws every window and piece of the interface kit on a lobby-like background, one picture each, at one screen
+// size. For looking at the kit by eye at every size the game supports.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/controls/Canvas.h"
+#include "engine/controls/CanvasPainting.h"
+#include "engine/controls/ImageView.h"
+#include "engine/controls/InterfaceSystem.h"
+#include "engine/controls/Label.h"
+#include "engine/controls/RectTransform.h"
+#include "engine/controls/Toggle.h"
+#include "engine/core/Environment.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/RegisterUi.h"
+#include "ui/cards/CardMgr.h"
+#include "ui/toast/MissionCompleteBar.h"
+#include "ui/topbar/AssetBarMgr.h"
+#include "ui/topbar/TopMenuMgr.h"
+#include "ui/windows/RewardWindowMgr.h"
+#include "ui/windows/TimerWindowMgr.h"
+#include "ui/windows/YesNoWindowMgr.h"
+
+using namespace vorthane;
+
+namespace {
+
+glm::ivec2 gSize;
+Renderer* gRenderer = nullptr;
+
+void frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Engine::instance().runFrame();
+}
+
+void shoot(const std::filesystem::path& file) {
+    gRenderer->drawFrame();
+    paintCanvases(gRenderer->painter(), {0, 0, gSize.x, gSize.y});
+    Image picture = gRenderer->readPixels();
+    gRenderer->present();
+    if (!picture.savePng(file))
+        std::fprintf(stderr, "could not write %s\n", file.c_str());
+    // On large screens a piece at full size as well, around the middle, to judge sharpness by.
+    if (gSize.x > 1600) {
+        Image detail(1280, 720);
+        int x0 = (gSize.x - 1280) / 2, y0 = (gSize.y - 720) / 2;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                detail.setPixel(x, y, picture.pixel(x0 + x, y0 + y));
+        std::filesystem::path name = file;
+        detail.savePng(name.replace_extension().string() + "-detail.png");
+    }
+}
+
+Object& canvas(glm::vec2 reference) {
+    Object& root = createObject("Canvas");
+    root.setLayer(5);
+    auto& canvas = root.addComponent<Canvas>();
+    canvas.setReferenceResolution(reference);
+    return root;
+}
+
+// Something to stand behind the windows: the lobby's colours, a top bar and a few panels.
+void backdrop(Object& root) {
+    Object& back = createObject("Backdrop", &root.transform());
+    auto& rect = back.addComponent<RectTransform>();
+    rect.setLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    back.addComponent<ImageView>().setColor({0.16f, 0.19f, 0.24f, 1});
+    for (int i = 0; i < 3; ++i) {
+        Object& panel = instantiate("Templates/Kit/Panel", &back.transform());
+        panel.getComponent<RectTransform>()->setAnchoredPosition({-400.0f + 400.0f * float(i), -40});
+        panel.getComponent<RectTransform>()->setSizeDelta({360, 520});
+    }
+}
+
+void place(Object& object, glm::vec2 at) {
+    object.getComponent<RectTransform>()->setAnchoredPosition(at);
+}
+
+void sheet(Object& root) {
+    Object& board = createObject("Kit", &root.transform());
+    board.addComponent<RectTransform>().setLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    const char* buttons[] = {"Templates/Kit/ButtonMain", "Templates/Kit/Button", "Templates/Kit/ButtonReward",
+                             "Templates/Kit/ButtonDanger"};
+    const char* captions[] = {"PLAY", "CARDS", "COLLECT", "SELL"};
+    for (int i = 0; i < 4; ++i) {
+        Object& button = instantiate(buttons[i], &board.transform());
+        place(button, {-432.0f + 288.0f * float(i), 280});
+        button.findChild("Label")->getComponent<Label>()->setText(captions[i]);
+    }
+    Object& back = instantiate("Templates/Kit/BackButton", &board.transform());
+    place(back, {-560, 168});
+    Object& close = instantiate("Templates/Kit/CloseButton", &board.transform());
+    place(close, {-464, 168});
+    for (int i = 0; i < 3; ++i) {
+        Object& tab = instantiate("Templates/Kit/Tab", &board.transform());
+        place(tab, {-248.0f + 208.0f * float(i), 168});
+        tab.findChild("Label")->getComponent<Label>()->setText(i == 0 ? "WEAPONS" : i == 1 ? "CARDS" : "ITEMS");
+        tab.getComponent<Toggle>()->setOn(i == 0);
+    }
+    Object& toggleOff = instantiate("Templates/Kit/Toggle", &board.transform());
+    place(toggleOff, {448, 168});
+    Object& toggleOn = instantiate("Templates/Kit/Toggle", &board.transform());
+    place(toggleOn, {560, 168});
+    toggleOn.getComponent<Toggle>()->setOn(true);
+    Object& slider = instantiate("Templates/Kit/Slider", &board.transform());
+    place(slider, {-360, 56});
+    Object& bar = instantiate("Templates/Kit/Bar", &board.transform());
+    place(bar, {160, 56});
+    Object& dot = instantiate("Templates/Kit/RedDot", &board.transform());
+    place(dot, {400, 56});
+    const char* prices[] = {"~ 12,500", "^ 200", "$ 3", "% 1", "@ 2", "# 10"};
+    for (int i = 0; i < 6; ++i) {
+        Object& tag = instantiate("Templates/Kit/PriceTag", &board.transform());
+        place(tag, {-520.0f + 208.0f * float(i), -48});
+        tag.findChild("Label")->getComponent<Label>()->setText(prices[i]);
+    }
+    Object& panel = instantiate("Templates/Kit/Panel", &board.transform());
+    place(panel, {-320, -232});
+    panel.getComponent<RectTransform>()->setSizeDelta({560, 240});
+    Object& title = instantiate("Templates/Kit/TitleBar", &panel.transform());
+    title.findChild("Title")->getComponent<Label>()->setText("MISSIONS");
+    Object& cell = instantiate("Templates/Kit/ListCell", &board.transform());
+    auto* cellRect = cell.getComponent<RectTransform>();
+    cellRect->setLayout({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {272, -200}, {560, 96}});
+    cell.findChild("Title")->getComponent<Label>()->setText("KILL 100 ZOMBIES");
+    cell.findChild("Detail")->getComponent<Label>()->setText("Reward: ~ 1,500");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || std::sscanf(argv[2], "%dx%d", &gSize.x, &gSize.y) != 2) {
+        std::fprintf(stderr, "usage: ui-shots OUT_DIR WIDTHxHEIGHT\n");
+        return 2;
+    }
+    std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    Resources::setRoot(VORTHANE_RESOURCES);
+    environment().scriptedTime = std::chrono::microseconds(0);
+    registerEngineComponents();
+    registerUiComponents();
+    Engine::instance().setDrawing(false);
+    Engine::instance().install(std::make_unique<InterfaceSystem>(false));
+    WindowSettings settings;
+    settings.size = gSize;
+    settings.offscreen = true;
+    auto render = std::make_unique<RenderSystem>(settings);
+    gRenderer = &render->renderer();
+    Engine::instance().install(std::move(render));
+    std::string suffix = std::to_string(gSize.x) + "x" + std::to_string(gSize.y);
+
+    const auto scene = [&](const char* name, const std::function<void(Object&)>& fill, glm::vec2 reference) {
+        SceneManager::instance().clear();
+        Object& root = canvas(reference);
+        backdrop(root);
+        fill(root);
+        frames(30);
+        shoot(out / (std::string(name) + "-" + suffix + ".png"));
+    };
+    // The lobby widens its canvas on screens squarer than 16:10, as the lobby controller does at start-up.
+    float aspect = float(gSize.y) / float(gSize.x);
+    const glm::vec2 lobby = aspect >= 0.625f ? glm::vec2(1280, 1280 * aspect) : glm::vec2(1280, 800);
+    scene(
+        "kit",
+        [](Object& root) {
+            root.findChild("Backdrop")->setActive(false);
+            sheet(root);
+        },
+        lobby);
+    scene(
+        "yesno",
+        [](Object& root) {
+            instantiate("Templates/Window/YesNoWindow", &root.transform())
+                .getComponent<YesNoWindowMgr>()
+                ->set(8, "Not enough diamonds to continue.\nVisit the shop?", "^ 200", {});
+        },
+        lobby);
+    scene(
+        "yesnoclose",
+        [](Object& root) {
+            instantiate("Templates/Window/YesNoCloseWindow", &root.transform())
+                .getComponent<YesNoWindowMgr>()
+                ->set(16, "Quit the game?", std::nullopt, "QUIT", "STAY", {});
+        },
+        lobby);
+    scene(
+        "timer",
+        [](Object& root) {
+            instantiate("Templates/Window/TimerWindow", &root.transform())
+                .getComponent<TimerWindowMgr>()
+                ->set(10, "No network connection.\nCheck your connection and try again.", 60000);
+        },
+        lobby);
+    scene(
+        "wait",
+        [](Object& root) {
+            Object& window = instantiate("Templates/Window/WaitWindow", &root.transform());
+            frames(1);
+            window.findDescendant("MainText")->getComponent<Label>()->setText("Looking for an opponent...");
+            frames(60 * 10);
+        },
+        lobby);
+    scene(
+        "reward",
+        [](Object& root) {
+            instantiate("Templates/Window/RewardWindow", &root.transform())
+                .getComponent<RewardWindowMgr>()
+                ->set(0, "DAILY REWARD", "~ 1,500");
+        },
+        lobby);
+    scene(
+        "progress",
+        [](Object& root) {
+            instantiate("Templates/ProgressBar", &root.transform());
+            frames(40);
+        },
+        lobby);
+    scene(
+        "toasts",
+        [](Object& root) {
+            const char* bars[] = {"Templates/Bar/MissionCompleteBar", "Templates/Bar/LevelUpCompleteBar",
+                                  "Templates/Bar/RepairCompleteBar", "Templates/Bar/PvPMessageBar"};
+            const char* texts[] = {"Mission complete: kill 1,000 zombies", "Level Up 12", "Repair Complete!",
+                                   "Good game! Rematch?"};
+            for (int i = 0; i < 4; ++i) {
+                Object& bar = instantiate(bars[i], &root.transform());
+                bar.getComponent<RectTransform>()->setAnchoredPosition({0, -104.0f - 104.0f * float(i)});
+                bar.getComponent<MissionCompleteBar>()->SetMission(texts[i], {});
+            }
+        },
+        lobby);
+    scene(
+        "topmenu",
+        [](Object& root) {
+            Object& top = instantiate("Templates/TopMenu", &root.transform());
+            top.findDescendant("CoinBar")->getComponent<AssetBarMgr>()->setCount(1234567);
+            top.findDescendant("DiamondBar")->getComponent<AssetBarMgr>()->setCount(850);
+            top.findDescendant("RedDot")->setActive(true);
+            Object& basic = instantiate("Templates/TopMenu", &root.transform());
+            basic.getComponent<RectTransform>()->setAnchoredPosition({0, -120});
+            basic.getComponent<TopMenuMgr>()->setType(TopMenuMgr::TYPE_BASIC_NO_PLUS_BUTTON);
+            basic.getComponent<RectTransform>()->setAnchoredPosition({50, -120});
+            basic.findDescendant("CoinBar")->getComponent<AssetBarMgr>()->setCount(99);
+        },
+        lobby);
+    scene(
+        "cardreward",
+        [](Object& root) {
+            Object& window = instantiate("Templates/Card/CardRewardWindow", &root.transform());
+            auto* rewards = window.getComponent<CardRewardWindowMgr>();
+            rewards->addCardReward(3, 1500);
+            rewards->addCardReward(2, 20);
+            rewards->addCardReward(17, 1);
+            rewards->addCardReward(13, 0);
+        },
+        lobby);
+    scene(
+        "cards",
+        [](Object& root) {
+            for (int c = 0; c < 5; ++c) {
+                Object& card = instantiate("Templates/Card/Card", &root.transform());
+                card.getComponent<RectTransform>()->setAnchoredPosition({-400.0f + 200.0f * float(c), 0});
+                card.getComponent<CardMgr>()->UpdateContent(4 + c, c, c + 1);
+            }
+        },
+        lobby);
+    SceneManager::instance().clear();
+    SceneManager::instance().load("Load");
+    // The page starts its load on its sixth frame and shows the bar while the load runs.
+    frames(7);
+    if (Object* bar = findObject("SceneLoader"))
+        if (Object* group = bar->findChild("LoadingBar")) {
+            group->setActive(true);
+            group->findChild("Fill")->getComponent<ImageView>()->setFillAmount(0.45f / 0.9f);
+        }
+    shoot(out / ("load-" + suffix + ".png"));
+    Engine::instance().shutdown();
+    return 0;
+}
