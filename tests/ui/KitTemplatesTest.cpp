@@ -48,6 +48,9 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
     auto templates = Resources::list("Templates", ".json");
     ASSERT_GT(templates.size(), 25u);
     for (const std::string& path : templates) {
+        // The battle's templates need the battle's components and layers; the game's content test loads them.
+        if (path.starts_with("Templates/Battle/"))
+            continue;
         SCOPED_TRACE(path);
         try {
             Object& object = instantiate(path, &canvasObject->transform());

@@ -15,6 +15,10 @@ public:
     bool blocksRaycasts = true;
 
     void describe(Fields& fields) override;
+
+    /// Interface clips fade the group through its alpha.
+    glm::vec4 animatedColor() const override { return {1, 1, 1, alpha}; }
+    void setAnimatedColor(glm::vec4 color) override { alpha = color.a; }
 };
 
 } // namespace vorthane

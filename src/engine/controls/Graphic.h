@@ -47,6 +47,9 @@ public:
 
     virtual void paint(PaintState& state) = 0;
 
+    glm::vec4 animatedColor() const override { return mColor; }
+    void setAnimatedColor(glm::vec4 color) override { setColor(color); }
+
 protected:
     void describeGraphic(Fields& fields);
     RectTransform* rectTransform() const;
