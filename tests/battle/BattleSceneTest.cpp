@@ -71,6 +71,41 @@ TEST_F(BattleScene, TheBossEntranceShakesTheScreenOnceAtEachCue) {
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
+TEST_F(BattleScene, EveryGunFiresAndReloads) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    battle->GetStageWaves()->StopRegen(100000);
+    battle->DestroyAllEnemys();
+    Player* player = battle->GetPlayerScript();
+    player->ClearWeaponData();
+    for (int id = 0; id < TemplateCatalog::WEAPON_LAST; ++id)
+        player->AddWeaponData(id, 1, 1);
+    ASSERT_EQ(player->GetWeaponDataCount(), 20);
+    for (int slot = 0; slot < 20; ++slot) {
+        player->EquipWeapon(slot, false);
+        WeaponData* gun = player->GetEquipedWeaponData();
+        ASSERT_TRUE(gun);
+        SCOPED_TRACE(WeaponTables::name(gun->mWeaponIdx));
+        EXPECT_TRUE(player->GetWeapon()) << "the model is in the hand";
+        const int loaded = gun->mBullet;
+        ASSERT_GT(loaded, 0);
+        int shots = 0;
+        for (int frame = 0; frame < 600 && gun->mBullet > 0; ++frame) {
+            shots += player->Shoot(Player::NORMAL);
+            run("run 0.0167");
+        }
+        EXPECT_EQ(gun->mBullet, 0);
+        EXPECT_GE(shots, 1);
+        if (gun->mLeftBullet != 0) {
+            EXPECT_TRUE(player->ReloadWeapon());
+            run("run 3");
+            EXPECT_GT(gun->mBullet, 0) << "reloaded";
+        }
+        run("run 0.5");
+    }
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
 TEST_F(BattleScene, SparksStopAtTheirLimit) {
     run("battle TEST 0 0");
     GameProcess* battle = GameProcess::GetInstance();
