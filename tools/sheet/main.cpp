@@ -58,6 +58,8 @@ struct Options {
     std::vector<std::string> screen;
     std::vector<std::string> held;
     std::vector<float> grip;
+    std::string holdBone = "Hand_Right_jnt";
+    std::vector<float> holdEuler{0, 90, 90};
     bool floor = true;
 };
 
@@ -114,14 +116,14 @@ std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) 
 }
 
 // A gun in the right hand as the battle holds it: turned 90 degrees about y and 90 about z, at its grip offset.
-void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip) {
-    Object* hand = figure.findDescendant("Hand_Right_jnt");
+void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip, const Options& options) {
+    Object* hand = figure.findDescendant(options.holdBone);
     if (!hand)
         return;
     Object* gun = tryInstantiateModel(weapon, &hand->transform());
     if (!gun)
         return;
-    gun->transform().setLocalEuler({0, 90, 90});
+    gun->transform().setLocalEuler({options.holdEuler[0], options.holdEuler[1], options.holdEuler[2]});
     if (grip.size() == 3)
         gun->transform().setLocalPosition({grip[0], grip[1], grip[2]});
 }
@@ -207,7 +209,7 @@ int run(const Options& options) {
                                 options.grip.begin() + static_cast<long>(3 * gun + 3));
                 else if (options.grip.size() >= 3)
                     grip.assign(options.grip.begin(), options.grip.begin() + 3);
-                holdWeapon(*model, options.held[gun], grip);
+                holdWeapon(*model, options.held[gun], grip, options);
             }
             if (options.colliders)
                 showColliders(*model);
@@ -288,6 +290,8 @@ int main(int argc, char** argv) {
     app.add_option("--fov", options.fieldOfView, "perspective field of view (with --eye)");
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
     app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
+    app.add_option("--hold-bone", options.holdBone, "the bone that holds it (Hand_Right_jnt)");
+    app.add_option("--hold-euler", options.holdEuler, "its turn in that bone, degrees (0 90 90)")->expected(3);
     app.add_option("--grip", options.grip, "the guns' places in the hand, x y z each");
     app.add_option("--screen", options.screen, "a screen effect: shader, then NAME=value or NAME=r,g,b,a");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
