@@ -56,6 +56,7 @@ struct Options {
     std::vector<float> eye;
     bool colliders = false;
     std::vector<std::string> screen;
+    std::vector<std::string> surface;
     std::vector<std::string> held;
     std::vector<float> grip;
     std::string holdBone = "Hand_Right_jnt";
@@ -96,8 +97,8 @@ public:
 };
 
 // "Custom/PPE_Ripple _RippleSize=0.02 _Color=1,0.5,0.5,1": the shader, then floats and colours by name.
-std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) {
-    auto material = std::make_shared<Material>(words.front());
+void applySettings(Material& material, const std::vector<std::string>& words) {
+    material.setShader(words.front());
     for (size_t i = 1; i < words.size(); ++i) {
         const size_t equals = words[i].find('=');
         if (equals == std::string::npos)
@@ -108,10 +109,15 @@ std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) 
         for (std::string number; std::getline(values, number, ',');)
             numbers.push_back(std::stof(number));
         if (numbers.size() == 4)
-            material->setColor(name, {numbers[0], numbers[1], numbers[2], numbers[3]});
+            material.setColor(name, {numbers[0], numbers[1], numbers[2], numbers[3]});
         else if (numbers.size() == 1)
-            material->setFloat(name, numbers[0]);
+            material.setFloat(name, numbers[0]);
     }
+}
+
+std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) {
+    auto material = std::make_shared<Material>(words.front());
+    applySettings(*material, words);
     return material;
 }
 
@@ -211,6 +217,11 @@ int run(const Options& options) {
                     grip.assign(options.grip.begin(), options.grip.begin() + 3);
                 holdWeapon(*model, options.held[gun], grip, options);
             }
+            // The game's fades: every renderer of the figure drawn with one shader and its settings.
+            if (!options.surface.empty())
+                for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>(true))
+                    for (Material* material : renderer->materials())
+                        applySettings(*material, options.surface);
             if (options.colliders)
                 showColliders(*model);
             if (options.floor && options.scene.empty()) {
@@ -294,6 +305,7 @@ int main(int argc, char** argv) {
     app.add_option("--hold-euler", options.holdEuler, "its turn in that bone, degrees (0 90 90)")->expected(3);
     app.add_option("--grip", options.grip, "the guns' places in the hand, x y z each");
     app.add_option("--screen", options.screen, "a screen effect: shader, then NAME=value or NAME=r,g,b,a");
+    app.add_option("--surface", options.surface, "a shader for the figures: shader, then NAME=value or NAME=r,g,b,a");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);
