@@ -1,6 +1,7 @@
 #include "platform/RegisterPlatform.h"
 
 #include "engine/scene/Registry.h"
+#include "platform/ads/AdCardMgr.h"
 #include "platform/moregame/MoreGameBGManager.h"
 #include "platform/moregame/MoreGameContainer.h"
 #include "platform/moregame/MoreGameIcon.h"
@@ -20,6 +21,11 @@ void registerPlatformComponents() {
     Registry::handler<AchievementWindowMgr>("onClose", &AchievementWindowMgr::onClose);
     Registry::component<LeaderboardWindowMgr>("LeaderboardWindowMgr");
     Registry::handler<LeaderboardWindowMgr>("onClose", &LeaderboardWindowMgr::onClose);
+    Registry::component<AdCardMgr>("AdCardMgr");
+    Registry::handler<AdCardMgr>("onClose", &AdCardMgr::onClose);
+    Registry::handler<AdCardMgr>("onCollect", &AdCardMgr::onCollect);
+    Registry::handler<AdCardMgr>("onAgree", &AdCardMgr::onAgree);
+    Registry::handler<AdCardMgr>("onDecline", &AdCardMgr::onDecline);
     Registry::component<MoreGameManager>("MoreGameManager");
     Registry::component<MoreGamePageManager>("MoreGamePageManager");
     Registry::component<MoreGameBGManager>("MoreGameBGManager");
