@@ -2,12 +2,14 @@
 
 #include "engine/scene/Registry.h"
 #include "platform/ads/AdCardMgr.h"
+#include "platform/maker/TermsManager.h"
 #include "platform/moregame/MoreGameBGManager.h"
 #include "platform/moregame/MoreGameContainer.h"
 #include "platform/moregame/MoreGameIcon.h"
 #include "platform/moregame/MoreGameManager.h"
 #include "platform/moregame/MoreGamePageManager.h"
 #include "platform/social/SocialMgr.h"
+#include "platform/web/WebViewManager.h"
 #include "platform/windows/AchievementWindowMgr.h"
 #include "platform/windows/LeaderboardWindowMgr.h"
 
@@ -26,6 +28,9 @@ void registerPlatformComponents() {
     Registry::handler<AdCardMgr>("onCollect", &AdCardMgr::onCollect);
     Registry::handler<AdCardMgr>("onAgree", &AdCardMgr::onAgree);
     Registry::handler<AdCardMgr>("onDecline", &AdCardMgr::onDecline);
+    Registry::component<TermsManager>("TermsManager");
+    Registry::handler<TermsManager>("OnBackButtonClick", &TermsManager::OnBackButtonClick);
+    Registry::component<WebViewManager>("WebViewManager");
     Registry::component<MoreGameManager>("MoreGameManager");
     Registry::component<MoreGamePageManager>("MoreGamePageManager");
     Registry::component<MoreGameBGManager>("MoreGameBGManager");

@@ -9,6 +9,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Registry.h"
 #include "platform/ads/AdHandler.h"
+#include "platform/maker/QuorvelSave.h"
+#include "platform/maker/TermsManager.h"
 #include "platform/moregame/MoreGameManager.h"
 #include "platform/moregame/MoreGamePageManager.h"
 #include "platform/social/SocialMgr.h"
@@ -55,6 +57,16 @@ public:
         });
     }
     void showAchievements() { SocialMgr::ShowAchievementUI(); }
+    void showTerms() {
+        PopupWindowData request(PopupWindowHandler::ID_TERMS_WINDOW);
+        Handle<Object> lobby = object().handle();
+        mTermsSlot = PopupWindowHandler::getInstance()->addWindow(request, [lobby](Object& window) {
+            window.getComponent<TermsManager>()->SetClose([lobby] {
+                if (lobby)
+                    createObject("TermsAgreed", &lobby->transform());
+            });
+        });
+    }
     void onStart() override {
         AdHandler::connect(&gAds, &gConsent);
         AdHandler::GetInstance()->Init();
@@ -64,10 +76,15 @@ public:
             PopupWindowHandler::getInstance()->deleteWindow(mSlot);
             mSlot = -1;
         }
+        if (mTermsSlot >= 0 && findObject("TermsAgreed") && PopupWindowHandler::getInstance()) {
+            PopupWindowHandler::getInstance()->deleteWindow(mTermsSlot);
+            mTermsSlot = -1;
+        }
     }
 
 private:
     int mSlot = -1;
+    int mTermsSlot = -1;
 };
 
 TEST(PlatformPlay, TheWindowsOfThePlatformPlayThrough) {
@@ -77,6 +94,7 @@ TEST(PlatformPlay, TheWindowsOfThePlatformPlayThrough) {
         Registry::handler<PlatformDemo>("watchVideo", &PlatformDemo::watchVideo);
         Registry::handler<PlatformDemo>("askConsent", &PlatformDemo::askConsent);
         Registry::handler<PlatformDemo>("showAchievements", &PlatformDemo::showAchievements);
+        Registry::handler<PlatformDemo>("showTerms", &PlatformDemo::showTerms);
     }
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / fmt::format("vorthane-platform-play-{}", ::getpid());
@@ -114,6 +132,9 @@ TEST(PlatformPlay, TheWindowsOfThePlatformPlayThrough) {
             ASSERT_EQ(json["ok"], true) << "platform.drive:" << number << ": " << line << "\n" << *answer;
         }
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(shotDir) / "more-games-empty.png"));
+        QuorvelSave::forget();
+        QuorvelSave::loadFile();
+        EXPECT_TRUE(QuorvelSave::IsAgreeTerms());
     }
     AdHandler::connect(nullptr, nullptr);
     std::filesystem::remove_all(root);
