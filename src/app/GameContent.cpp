@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "lobby/RegisterLobby.h"
 #include "ui/RegisterUi.h"
 #include "ui/text/MenuStringLines.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
@@ -19,6 +20,7 @@ void prepareGameContent() {
         registerEngineComponents();
         registerUiComponents();
         registerBattleComponents();
+        registerLobbyComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
