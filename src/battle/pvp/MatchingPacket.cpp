@@ -35,20 +35,22 @@ std::optional<MatchingMessage> MatchingMessage::readPacket(DataQueue& packet) {
             return drop("its verdict is neither yes nor no");
         message.verdict = verdict == 1;
     }
-    // The id, zero included, must fit the buffer the other side writes in.
     if (packet.GetDataSize() < 4)
         return drop("its player id is missing");
+    // The whole message must fit the buffer the other side writes in.
     const int start = packet.GetGetOffset();
     const int32_t bytes = packet.GetInt();
-    if (bytes < 2 || bytes > BUFFER_SIZE || bytes != packet.GetDataSize())
+    const int payloadBefore = start - MultiplayPlayer::HEADER_SIZE + 4;
+    if (bytes < 2 || bytes > BUFFER_SIZE - payloadBefore || bytes != packet.GetDataSize())
         return drop("its player id has a wrong length");
-    if (packet.GetData()[static_cast<size_t>(start + 4 + bytes - 1)] != 0)
+    const auto raw = packet.GetData().subspan(static_cast<size_t>(start) + 4, static_cast<size_t>(bytes));
+    if (raw.back() != 0)
         return drop("its player id is not closed");
-    packet.SetGetOffset(start);
-    auto id = packet.GetString();
-    if (!id || id->empty() || id->find('\0') != std::string::npos)
-        return drop("its player id is unreadable");
-    message.playerId = std::move(*id);
+    std::string id(raw.begin(), raw.end() - 1);
+    if (id.find('\0') != std::string::npos)
+        return drop("its player id holds a zero");
+    packet.SetGetOffset(start + 4 + bytes);
+    message.playerId = std::move(id);
     return message;
 }
 

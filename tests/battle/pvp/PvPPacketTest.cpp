@@ -173,6 +173,8 @@ TEST(MatchingPacketTest, MessagesHaveTheirBytesAndBadOnesAreDropped) {
     EXPECT_EQ(std::vector<uint8_t>(buffer.GetData().begin(), buffer.GetData().end()),
               Bytes().i32(2).byte(1).str("p-1f3a").data);
 
+    auto longest = Bytes().i32(2).byte(1).str(std::string(118, 'p')).framed();
+    EXPECT_TRUE(MatchingMessage::readPacket(longest)) << "fills the 128-byte buffer exactly";
     auto request = Bytes().i32(1).str("p-9").framed();
     EXPECT_EQ(MatchingMessage::readPacket(request), (MatchingMessage{MatchingMessage::REQUEST, false, "p-9"}));
     auto refusal = Bytes().i32(2).byte(0).str("p-9").framed();
@@ -187,10 +189,12 @@ TEST(MatchingPacketTest, MessagesHaveTheirBytesAndBadOnesAreDropped) {
         {"verdict 2", Bytes().i32(2).byte(2).str("p-9"), 1},
         {"empty id", Bytes().i32(1).str(""), 1},
         {"id too long", Bytes().i32(1).str(std::string(200, 'p')), 1},
+        {"answer past the buffer", Bytes().i32(2).byte(1).str(std::string(119, 'p')), 1},
         {"id past the end", Bytes().i32(1).i32(50).byte('p'), 1},
         {"trailing bytes", Bytes().i32(1).str("p-9").byte(0), 1},
         {"unclosed id", Bytes().i32(1).i32(3).byte('p').byte('-').byte('9'), 1},
         {"no id", Bytes().i32(2).byte(1), 1},
+        {"id with a zero", Bytes().i32(1).str(std::string("p-1\0\1", 5)), 1},
     };
     for (const auto& c : cases) {
         Warnings warnings;
