@@ -1,5 +1,7 @@
 #include "EngineTest.h"
 
+#include "engine/scene/Prototype.h"
+
 #include <thread>
 
 namespace vorthane::test {
@@ -67,8 +69,19 @@ TEST_F(SceneTest, AnAsyncLoadReportsProgressUntilTheSceneStands) {
     ASSERT_TRUE(load->isDone());
     EXPECT_EQ(load->progress(), 1.0f);
     EXPECT_NE(findObject("Camera"), nullptr);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     for (float value : progress)
         EXPECT_LE(value, 0.9f);
+}
+
+TEST_F(SceneTest, ReadingASceneReportsItsIncludesAsTheyAreRead) {
+    std::vector<float> seen;
+    Prototype::scene("Scenes/Menu", [&](float fraction) { seen.push_back(fraction); });
+    // The scene's file and its one include are the estimate; the button template inside that include comes on top.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.front(), 0.5f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.back(), 1.0f);
 }
 
 TEST_F(SceneTest, ABrokenSceneIsLoggedAndTheOldOneStays) {

@@ -4,4 +4,5 @@
 #pragma zwrite off
 #pragma cull off
 #pragma property _Color 1 1 1 1
+#define ADDITIVE 1
 #include "Include/Particle.glsl"

@@ -5,4 +5,5 @@
 #pragma cull off
 #pragma property _Color 1 1 1 1
 #define STREAK 1
+#define ADDITIVE 1
 #include "Include/Particle.glsl"

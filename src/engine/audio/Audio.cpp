@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -152,7 +153,7 @@ void Audio::setMasterVolume(float volume) {
 void Audio::applyVolume(int channel) {
     Channel& slot = mChannels[static_cast<size_t>(channel)];
     const float volume = slot.volume * mMaster;
-    Mix_Volume(channel, static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
     slot.gain.store(std::max(volume, 1.0f), std::memory_order_relaxed);
 }
 

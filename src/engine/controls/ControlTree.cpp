@@ -1,5 +1,4 @@
 #include "engine/controls/ControlTree.h"
-#include "engine/controls/FindComponent.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 
 #include "engine/controls/Canvas.h"
 #include "engine/controls/CanvasGroup.h"
+#include "engine/controls/FindComponent.h"
 #include "engine/controls/Graphic.h"
 #include "engine/controls/PointerEvents.h"
 #include "engine/controls/RectMask.h"
@@ -76,6 +76,33 @@ std::span<Transform* const> drawOrder(const Transform& parent, std::vector<Trans
 }
 
 void walkBelow(const ControlNode& parent, const std::function<void(const ControlNode&)>& enter,
+               const std::function<void(const ControlNode&)>& leave);
+
+// One object and all below it.
+void visit(const ControlNode& node, const std::function<void(const ControlNode&)>& enter,
+           const std::function<void(const ControlNode&)>& leave) {
+    enter(node);
+    ControlNode below = node;
+    clipChildren(below);
+    walkBelow(below, enter, leave);
+    if (leave)
+        leave(node);
+}
+
+// The canvas's own node: the origin of canvas space, with the canvas's own group.
+ControlNode rootNode(Canvas& canvas) {
+    ControlNode root;
+    root.object = &canvas.object();
+    root.canvas = &canvas;
+    if (auto* group = findExact<CanvasGroup>(*root.object); group && group->isActiveAndEnabled()) {
+        root.alpha = group->alpha;
+        root.interactable = group->interactable;
+        root.blocksRaycasts = group->blocksRaycasts;
+    }
+    return root;
+}
+
+void walkBelow(const ControlNode& parent, const std::function<void(const ControlNode&)>& enter,
                const std::function<void(const ControlNode&)>& leave) {
     std::vector<Transform*> sorted;
     for (Transform* child : drawOrder(parent.object->transform(), sorted)) {
@@ -84,12 +111,7 @@ void walkBelow(const ControlNode& parent, const std::function<void(const Control
             continue;
         ControlNode node = parent;
         descend(node, object, parent.toCanvas);
-        enter(node);
-        ControlNode below = node;
-        clipChildren(below);
-        walkBelow(below, enter, leave);
-        if (leave)
-            leave(node);
+        visit(node, enter, leave);
     }
 }
 
@@ -118,21 +140,7 @@ void ControlTree::walk(const std::function<void(const ControlNode&)>& enter,
 
 void ControlTree::walkCanvas(Canvas& canvas, const std::function<void(const ControlNode&)>& enter,
                              const std::function<void(const ControlNode&)>& leave) {
-    ControlNode root;
-    root.object = &canvas.object();
-    root.canvas = &canvas;
-    root.toCanvas = glm::mat4(1);
-    if (auto* group = findExact<CanvasGroup>(*root.object); group && group->isActiveAndEnabled()) {
-        root.alpha = group->alpha;
-        root.interactable = group->interactable;
-        root.blocksRaycasts = group->blocksRaycasts;
-    }
-    enter(root);
-    ControlNode below = root;
-    clipChildren(below);
-    walkBelow(below, enter, leave);
-    if (leave)
-        leave(root);
+    visit(rootNode(canvas), enter, leave);
 }
 
 std::vector<ControlNode> ControlTree::nodes() {
@@ -157,14 +165,7 @@ std::optional<ControlNode> ControlTree::node(const Object& object) {
     }
     if (!canvas || chain.back() != &canvas->object())
         return std::nullopt;
-    ControlNode node;
-    node.canvas = canvas;
-    node.object = chain.back();
-    if (auto* group = findExact<CanvasGroup>(*node.object); group && group->isActiveAndEnabled()) {
-        node.alpha = group->alpha;
-        node.interactable = group->interactable;
-        node.blocksRaycasts = group->blocksRaycasts;
-    }
+    ControlNode node = rootNode(*canvas);
     for (size_t i = chain.size() - 1; i-- > 0;) {
         clipChildren(node);
         descend(node, *chain[i], node.toCanvas);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -8,6 +11,7 @@
 
 namespace vorthane {
 
+class Material;
 class Painter;
 class RectTransform;
 
@@ -27,8 +31,6 @@ struct PaintState {
 class Graphic : public Component, public AnimatedColor {
 public:
     glm::vec4 color() const { return mColor; }
-    glm::vec4 animatedColor() const override { return mColor; }
-    void setAnimatedColor(glm::vec4 color) override { mColor = color; }
     void setColor(glm::vec4 color) { mColor = color; }
     void setAlpha(float alpha) { mColor.a = alpha; }
     bool raycastTarget() const { return mRaycastTarget; }
@@ -39,14 +41,25 @@ public:
     /// The colour to draw with, tint and the groups' alpha included.
     glm::vec4 drawColor(float groupAlpha) const { return mColor * mTint * glm::vec4(1, 1, 1, groupAlpha); }
 
+    /// A look of its own, by shader name ("UI/Grey" for a locked picture); empty for the plain tinted one.
+    const std::string& shader() const { return mShader; }
+    void setShader(std::string shader);
+
     virtual void paint(PaintState& state) = 0;
+
+    glm::vec4 animatedColor() const override { return mColor; }
+    void setAnimatedColor(glm::vec4 color) override { setColor(color); }
 
 protected:
     void describeGraphic(Fields& fields);
     RectTransform* rectTransform() const;
+    /// The material for `shader`, shared by every graphic of that look; nullptr for the plain one.
+    Material* material() const { return mMaterial.get(); }
 
     glm::vec4 mColor{1};
     glm::vec4 mTint{1};
+    std::string mShader;
+    std::shared_ptr<Material> mMaterial;
     bool mRaycastTarget = true;
 };
 

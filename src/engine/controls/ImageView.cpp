@@ -78,6 +78,7 @@ void ImageView::paint(PaintState& state) {
     if (!mSpritePath.empty() && !own)
         return; // a missing sprite is logged and left out, not drawn as a white box
     PaintImage image;
+    image.material = material();
     if (own) {
         image.texture = own.sheet->texture;
         image.uv = own.uv();

@@ -188,6 +188,7 @@ void Label::paint(PaintState& state) {
     glm::vec2 corner = rect->rect().min;
     PaintImage image;
     image.texture = std::static_pointer_cast<Texture>(text->texture);
+    image.material = material();
     state.painter.drawImage({corner + text->bounds.min, corner + text->bounds.max}, image, colour, state.toCanvas);
     for (const PlacedIcon& icon : text->icons) {
         Sprite sprite = SpriteSheets::find(icon.sprite);

@@ -1,7 +1,7 @@
 #include "engine/controls/RectTransform.h"
-#include "engine/controls/FindComponent.h"
 
 #include "engine/controls/Canvas.h"
+#include "engine/controls/FindComponent.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 

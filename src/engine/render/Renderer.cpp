@@ -327,7 +327,8 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
 
     // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
     for (DrawItem& item : items) {
-        const glm::vec3 centre(item.model[3]);
+        // The middle of what it draws: bent bodies and particles come in world space with no model matrix.
+        const glm::vec3 centre(item.model * glm::vec4(item.mesh->bounds().center, 1));
         item.distance = view.perspective ? glm::distance(centre, view.position) : (view.view * glm::vec4(centre, 1)).z;
     }
     struct Keyed {

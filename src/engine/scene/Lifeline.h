@@ -45,9 +45,11 @@ public:
     LifelineRef(const LifelineRef& other) : mLine(other.mLine) { Lifeline::retain(mLine); }
     LifelineRef(LifelineRef&& other) noexcept : mLine(other.mLine) { other.mLine = nullptr; }
     LifelineRef& operator=(const LifelineRef& other) {
-        Lifeline::retain(other.mLine);
-        Lifeline::release(mLine);
-        mLine = other.mLine;
+        if (this != &other) {
+            Lifeline::retain(other.mLine);
+            Lifeline::release(mLine);
+            mLine = other.mLine;
+        }
         return *this;
     }
     LifelineRef& operator=(LifelineRef&& other) noexcept {

@@ -48,6 +48,14 @@ glm::vec3 vec3(const Value& value, std::string_view key) {
     return {value[0].asFloat(), value[1].asFloat(), value[2].asFloat()};
 }
 
+/// How many objects of a document include a template: the files that reading it will open, about.
+int countIncludes(const Value& node) {
+    int count = node.contains("include") ? 1 : 0;
+    for (const Value& child : node["children"].items())
+        count += countIncludes(child);
+    return count;
+}
+
 int layerOf(const Value& value) {
     if (value.isWhole() && value.asInt() >= 0 && value.asInt() < Layers::COUNT)
         return value.asInt();
@@ -62,7 +70,8 @@ int layerOf(const Value& value) {
 /// Expands a file into prototype nodes.
 class PrototypeBuilder {
 public:
-    explicit PrototypeBuilder(Prototype& prototype) : mPrototype(prototype) {}
+    explicit PrototypeBuilder(Prototype& prototype, std::function<void()> included = {})
+        : mPrototype(prototype), mIncluded(std::move(included)) {}
 
     /// `node` is the root of its file.
     static constexpr int NEW_FILE = -1;
@@ -89,6 +98,8 @@ public:
             }
             mPrototype.mDocuments.push_back(document);
             index = expand(*document, include->asString() + ".json", parent, NEW_FILE, depth + 1);
+            if (mIncluded)
+                mIncluded();
             overrideRoot = fileRoot == NEW_FILE ? index : fileRoot;
         } else {
             index = static_cast<int>(mPrototype.mNodes.size());
@@ -225,6 +236,7 @@ private:
     }
 
     Prototype& mPrototype;
+    std::function<void()> mIncluded;
 };
 
 /// Settings of one component for the field reader: overrides first, the newest winning, then the file's own.
@@ -287,12 +299,34 @@ std::shared_ptr<const Prototype> Prototype::get(std::string_view path) {
     return prototype;
 }
 
-std::shared_ptr<const Prototype> Prototype::scene(std::string_view path) {
+std::shared_ptr<const Prototype> Prototype::parse(std::string_view text, std::string_view file) {
+    auto document = std::make_shared<const Value>(Value::parse(text, file));
+    auto prototype = std::make_shared<Prototype>();
+    prototype->mFile = std::string(file);
+    prototype->mDocuments.push_back(document);
+    PrototypeBuilder builder(*prototype);
+    prototype->mRoots.push_back(builder.expand(*document, prototype->mFile, -1, PrototypeBuilder::NEW_FILE, 0));
+    return prototype;
+}
+
+std::shared_ptr<const Prototype> Prototype::scene(std::string_view path, const std::function<void(float)>& progress) {
     std::shared_ptr<const Value> document = Resources::json(path);
     auto prototype = std::make_shared<Prototype>();
     prototype->mFile = std::string(path) + ".json";
     prototype->mDocuments.push_back(document);
-    PrototypeBuilder builder(*prototype);
+    // The scene's own file counts as one; included files found below its own includes push past the estimate, so
+    // the fraction is held just under the end until the whole scene is read.
+    int expected = 1;
+    for (const Value& object : (*document)["objects"].items())
+        expected += countIncludes(object);
+    int read = 1;
+    if (progress)
+        progress(1.0f / static_cast<float>(expected));
+    PrototypeBuilder builder(*prototype, [&] {
+        ++read;
+        if (progress)
+            progress(std::min(static_cast<float>(read) / static_cast<float>(expected), 0.99f));
+    });
     if (!document->isObject())
         builder.fail(prototype->mFile, -1, "a scene must be a JSON object");
     for (const auto& [key, value] : document->members())

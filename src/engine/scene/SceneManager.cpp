@@ -63,7 +63,9 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadAsync(std::string_view name, 
     pending->progress = std::make_shared<AsyncLoad>();
     pending->progress->mName = pending->name;
     pending->reading = std::async(std::launch::async, [path = scenePath(name), progress = pending->progress] {
-        std::shared_ptr<const Prototype> prototype = Prototype::scene(path);
+        // Reading is the first 0.9 of the load; making the objects at the end of a frame is the rest.
+        std::shared_ptr<const Prototype> prototype =
+            Prototype::scene(path, [&](float fraction) { progress->mProgress = 0.9f * fraction; });
         progress->mProgress = 0.9f;
         return prototype;
     });

@@ -72,8 +72,21 @@ protected:
         Resources::setRoot(root);
         SpriteSheets::clear();
 
+        openWindow({1280, 720});
+        buildWindow();
+    }
+    void TearDown() override {
+        InterfaceTest::TearDown();
+        SpriteSheets::clear();
+        renderer.reset();
+        std::filesystem::remove_all(root);
+    }
+
+    /// An offscreen window, with the shaders read straight from the source tree.
+    void openWindow(glm::ivec2 size) {
+        renderer.reset();
         WindowSettings settings;
-        settings.size = {1280, 720};
+        settings.size = size;
         settings.offscreen = true;
         renderer = std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
             std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
@@ -83,13 +96,6 @@ protected:
             text << file.rdbuf();
             return text.str();
         });
-        buildWindow();
-    }
-    void TearDown() override {
-        InterfaceTest::TearDown();
-        SpriteSheets::clear();
-        renderer.reset();
-        std::filesystem::remove_all(root);
     }
 
     ImageView& image(Object& object, std::string sprite, ImageView::Kind kind, glm::vec4 colour = glm::vec4(1)) {
@@ -157,7 +163,7 @@ protected:
         scroll = &list.addComponent<ScrollView>();
         scroll->setContent(contentRect);
 
-        Object& price = box("Price", window, {-200, -200}, {240, 48});
+        Object& price = box("Price", window, {-150, -200}, {200, 48});
         Label& priceLabel = label(price, "~1,200", 36, HorizontalAlign::Left, "Bebas Neue");
         priceLabel.setIcon(U'~', "Common/coin");
         Object& gauge = box("Gauge", window, {-170, -250}, {160, 20});
@@ -171,6 +177,8 @@ protected:
         radial.setFillMethod(ImageView::FillMethod::Radial);
         radial.setFillAmount(0.7f);
 
+        Object& locked = box("LockedCoin", window, {-300, -200}, {36, 36});
+        image(locked, "Common/coin", ImageView::Kind::Simple).setShader("UI/Grey");
         Object& ok = box("OkButton", window, {240, -230}, {200, 72});
         image(ok, "Common/button", ImageView::Kind::Sliced, {1, 0xb0 / 255.f, 0x20 / 255.f, 1});
         ok.addComponent<Button>();
@@ -245,21 +253,15 @@ TEST_F(PaintTest, ASampleWindowShowsEveryScriptAndClipsItsList) {
     auto listNode = ControlTree::node(*canvasObject->findChild("LanguageWindow/List"));
     Rect list = ControlTree::screenBounds(*listNode);
     EXPECT_EQ(inkPixels(shot, {{list.min.x, list.max.y + 1}, {list.max.x, list.max.y + 6}}), 0);
+    // The locked coin is drawn grey: no channel stands far from the others.
+    Rect coin = ControlTree::screenBounds(*ControlTree::node(*canvasObject->findChild("LanguageWindow/LockedCoin")));
+    glm::ivec4 middle = shot.pixelFromBottom(int(coin.center().x), int(coin.center().y));
+    EXPECT_LT(std::abs(middle.r - middle.b), 24) << middle.r << " " << middle.g << " " << middle.b;
+    EXPECT_GT(middle.r, 60);
 }
 
 TEST_F(PaintTest, TheSameWindowOnAFullHdScreen) {
-    renderer.reset();
-    WindowSettings settings;
-    settings.size = {1920, 1080};
-    settings.offscreen = true;
-    renderer = std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
-        std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
-        if (!file)
-            return std::nullopt;
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
+    openWindow({1920, 1080});
     Screen::setSize(glm::vec2(renderer->pixelSize()));
     frame();
     vorthane::Image shot = shoot("sample-window-1080.png");

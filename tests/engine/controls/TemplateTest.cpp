@@ -64,7 +64,7 @@ protected:
                 {"type": "Label", "text": "~1,200", "icons": {"~": "Common/coin"}, "wrap": false}]},
               {"name": "OkButton", "components": [
                 {"type": "RectTransform", "anchoredPosition": [0, -150], "sizeDelta": [160, 64]},
-                {"type": "Image", "sprite": "Common/panel", "kind": "sliced"},
+                {"type": "Image", "sprite": "Common/panel", "kind": "sliced", "shader": "UI/Grey"},
                 {"type": "Button", "onClick": {"target": "", "call": "WindowCloser.close"}}]}
             ]})");
         write(root / "Templates/UI/Broken.json", R"({"name": "Broken", "components": [
@@ -104,6 +104,7 @@ TEST_F(TemplateTest, AWindowLoadsFromItsTemplateAndClosesItself) {
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0].path, "Canvas/ShopWindow/Title");
 
+    EXPECT_EQ(window.findChild("OkButton")->getComponent<ImageView>()->shader(), "UI/Grey");
     auto buttons = ControlQuery::tappable();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0].path, "Canvas/ShopWindow/OkButton");

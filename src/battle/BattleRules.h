@@ -1,0 +1,71 @@
+#pragma once
+
+#include "data/battle/GameResultData.h"
+
+namespace vorthane {
+
+class GameStartDataCard;
+class WeaponData;
+
+/// The battle's arithmetic that needs no scene: rank bands, the score of a hit, the damage formula and prices.
+namespace BattleRules {
+
+constexpr float RANK_CUTLINE_C = 0.2f;
+constexpr float RANK_CUTLINE_B = 0.5f;
+constexpr float RANK_CUTLINE_A = 1.0f;
+constexpr float RANK_CUTLINE_S = 2.0f;
+constexpr float RANK_CUTLINE_TOP = 4.0f;
+constexpr int CONTINUE_PRICE_BASE = 200;
+
+GameResultData::RANK rankOf(float score);
+/// How far the rank's band is filled, 0..1.
+float rankFill(float score);
+int continuePrice(int continuesBought);
+
+/// Score of a hit of power `power` on a zombie of score value `value` and full health `maxHp`.
+float hitScore(float value, float power, float maxHp, float cardPercent, float scoreUp);
+
+/// What the damage formula needs to know of the shooter and the target.
+struct AttackInput {
+    float weaponPower = 0;
+    float weaponCritical = 0;
+    int weaponType = -1;
+    float playerAttack = 0;
+    float playerCritical = 0;
+    bool bulletTime = false;
+    const GameStartDataCard* cards = nullptr;
+    bool head = false;
+    bool chainsaw = false;
+    bool tank = false;
+    bool giant = false;
+    bool barrier = false;
+};
+
+struct AttackPower {
+    float power = 0;
+    bool critical = false;
+};
+
+/// The power of one pellet. `roll(percent)` decides the critical hit.
+template <class Roll>
+AttackPower attackPower(const AttackInput& in, Roll&& roll);
+AttackPower attackPowerBeforeCritical(const AttackInput& in, float& criticalPercent);
+
+/// The reload card and power cards of a weapon type.
+int powerCard(int weaponType);
+int criticalCard(int weaponType);
+int reloadCard(int weaponType);
+
+template <class Roll>
+AttackPower attackPower(const AttackInput& in, Roll&& roll) {
+    float criticalPercent = 0;
+    AttackPower result = attackPowerBeforeCritical(in, criticalPercent);
+    if (roll(int(criticalPercent))) {
+        result.critical = true;
+        result.power *= 1.3f;
+    }
+    return result;
+}
+
+} // namespace BattleRules
+} // namespace vorthane

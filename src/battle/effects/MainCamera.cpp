@@ -1,0 +1,79 @@
+#include "battle/effects/MainCamera.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Object.h"
+
+namespace vorthane {
+namespace {
+MainCamera* sMC = nullptr;
+}
+
+MainCamera* MainCamera::GetInstance() {
+    return sMC;
+}
+
+void MainCamera::onCreate() {
+    sMC = this;
+    if (Camera* camera = object().getComponent<Camera>())
+        camera->setImageEffect(this);
+}
+
+void MainCamera::onDestroy() {
+    if (Camera* camera = object().getComponent<Camera>())
+        camera->setImageEffect(nullptr);
+    if (sMC == this)
+        sMC = nullptr;
+}
+
+void MainCamera::AddPPE(const PostProcessEffect& effect) {
+    if (mPPECount < SLOTS)
+        mPostProcessEffectList[size_t(mPPECount++)] = effect;
+}
+
+bool MainCamera::wantsImage() const {
+    for (int i = 0; i < mPPECount; ++i)
+        if (mPostProcessEffectList[size_t(i)].mSize > 0)
+            return true;
+    return false;
+}
+
+void MainCamera::renderImage(ImageChain& chain) {
+    if (!mMaterial)
+        mMaterial = std::make_shared<Material>("Custom/PPE_Ripple");
+    Material& m = *mMaterial;
+    for (int i = 0; i < mPPECount; ++i) {
+        const PostProcessEffect& e = mPostProcessEffectList[size_t(i)];
+        if (e.mSize <= 0)
+            continue;
+        switch (e.mPPE) {
+        case PostProcessEffect::BLUR:
+            m.setShader("Custom/PPE_Blur");
+            m.setFloat("_BlurSize", e.mSize);
+            m.setFloat("_TextureWidth", float(chain.width()));
+            m.setFloat("_TextureHeight", float(chain.height()));
+            break;
+        case PostProcessEffect::RIPPLE:
+            m.setShader("Custom/PPE_Ripple");
+            m.setFloat("_RippleSize", e.mSize);
+            m.setFloat("_RippleCycle", e.mRippleCycle * 3.14f);
+            break;
+        case PostProcessEffect::SHOCKWAVE:
+            m.setShader("Custom/PPE_Shockwave");
+            m.setFloat("_ShockwaveSize", e.mSize);
+            m.setFloat("_ShockwaveCenterX", e.mShockwaveCenterX);
+            m.setFloat("_ShockwaveCenterY", e.mShockwaveCenterY);
+            break;
+        case PostProcessEffect::OVERLAY:
+            m.setShader("Custom/PPE_Overlay");
+            m.setFloat("_OverlaySize", e.mSize);
+            break;
+        }
+        m.setColor("_Color", e.mColor);
+        m.setColor("_AddColor", e.mAddColor);
+        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY);
+    }
+    ClearPPE();
+}
+
+} // namespace vorthane

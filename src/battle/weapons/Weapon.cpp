@@ -1,0 +1,116 @@
+#include "battle/weapons/Weapon.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "battle/weapons/WeaponTables.h"
+#include "engine/core/Logging.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Value.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace vorthane {
+namespace {
+
+constexpr std::array<std::string_view, WeaponTables::COUNT> TEMPLATE_NAMES = {
+    "COLT1911",    "M16",     "SAWED_OFF_SHOTGUN",
+    "RPG_7",       "M134",    "AK47",
+    "M4_SUPER_90", "P90",     "REVOLVER",
+    "UZI",         "K_9",     "IZH_43",
+    "FAMAS_F1",    "MP_5",    "G36K",
+    "GLOCK18",     "SPAS_12", "SCAR_L",
+    "UMP45",       "KSG_15",
+};
+
+} // namespace
+
+std::string Weapon::templatePath(int weaponId) {
+    if (weaponId < 0 || weaponId >= WeaponTables::COUNT)
+        return {};
+    return "Templates/Battle/Weapons/" + std::string(TEMPLATE_NAMES[size_t(weaponId)]);
+}
+
+bool Weapon::readStats(const Value& settings, WeaponStats& stats) {
+    const auto number = [&](std::string_view key, auto& into) {
+        if (const Value* v = settings.find(key))
+            into = static_cast<std::remove_reference_t<decltype(into)>>(v->asNumber());
+    };
+    number("weaponIdx", stats.mWeaponIdx);
+    const auto range = [&](std::string_view minKey, std::string_view maxKey, StatRange& stat) {
+        number(minKey, stat.min);
+        number(maxKey, stat.max);
+    };
+    range("attackMin", "attackMax", stats.attack);
+    range("cooldownMin", "cooldownMax", stats.cooldown);
+    range("magazineMin", "magazineMax", stats.magazine);
+    range("reloadMin", "reloadMax", stats.reload);
+    range("bulletMin", "bulletMax", stats.bullet);
+    range("criticalMin", "criticalMax", stats.critical);
+    range("pierceMin", "pierceMax", stats.pierce);
+    range("accuracyMin", "accuracyMax", stats.accuracy);
+    range("multishotMin", "multishotMax", stats.multishot);
+    number("maxLevel", stats.mStat_MaxLevel);
+    return true;
+}
+
+const WeaponStats* Weapon::statsOf(int weaponId) {
+    static std::map<int, std::unique_ptr<WeaponStats>> cache;
+    if (auto found = cache.find(weaponId); found != cache.end())
+        return found->second.get();
+    std::unique_ptr<WeaponStats> stats;
+    const std::string path = templatePath(weaponId);
+    if (!path.empty() && Resources::exists(path, {".json"})) {
+        const auto document = Resources::json(path);
+        if (const Value* components = document->find("components"); components && components->isArray())
+            for (const Value& component : components->items())
+                if (const Value* type = component.find("type");
+                    type && type->isString() && type->asString() == "Weapon") {
+                    stats = std::make_unique<WeaponStats>();
+                    readStats(component, *stats);
+                }
+    }
+    return cache.emplace(weaponId, std::move(stats)).first->second.get();
+}
+
+std::string_view Weapon::GetWeaponName(int weaponId) {
+    return WeaponTables::name(weaponId);
+}
+
+std::string_view Weapon::GetWeaponTypeName(int weaponId) {
+    return WeaponTables::typeName(WeaponTables::type(weaponId));
+}
+
+void Weapon::Rotate(float degrees) {
+    Object* center = object().findDescendant("Center");
+    const glm::vec3 pivot = center ? center->transform().position() : transform().position();
+    const glm::quat turn = eulerToQuat({0, degrees, 0});
+    transform().setPosition(pivot + turn * (transform().position() - pivot));
+    transform().setRotation(turn * transform().rotation());
+}
+
+void Weapon::Info() const {
+    logInfo("# 무기 정보 : {}", GetWeaponName());
+    const auto line = [](std::string_view label, const StatRange& stat) {
+        logInfo("{}{} ~ {}", label, stat.min, stat.max);
+    };
+    line("## 공격력", mStats.attack);
+    line("## 연사력", mStats.cooldown);
+    line("## 탄창", mStats.magazine);
+    line("## 재장전", mStats.reload);
+    line("## 총알갯수", mStats.bullet);
+    line("## 크리티컬", mStats.critical);
+    line("## 관통률", mStats.pierce);
+    line("## 명중률", mStats.accuracy);
+    line("## 멀티샷", mStats.multishot);
+    logInfo("## 최고레벨{}", mStats.mStat_MaxLevel);
+}
+
+void Weapon::describe(Fields& fields) {
+    mStats.describe(fields);
+}
+
+} // namespace vorthane
