@@ -84,6 +84,8 @@ TEST_F(FlowTest, TheBusyIndicatorExistsOnce) {
 
 TEST_F(FlowTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
     Object& window = box("Wait", *canvasObject, {0, 0}, {400, 300});
+    // The window is freed once it closes: only a handle may ask after it then.
+    const Handle<Object> shown = window.handle();
     Object& bar = box("Bar", window, {0, 0}, {100, 100});
     auto& image = bar.addComponent<ImageView>();
     auto& wait = window.addComponent<WaitWindowMgr>();
@@ -94,7 +96,7 @@ TEST_F(FlowTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
     (void)image;
     frame(60 * 15 + 2);
     EXPECT_EQ(full, 1);
-    EXPECT_TRUE(window.destroyed());
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(FlowTest, TheSafeAreaKeepsWithinItsLimits) {
