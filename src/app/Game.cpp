@@ -62,6 +62,10 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {
     std::filesystem::create_directories(mOptions.dataDir, error);
     if (error)
         logWarning("cannot make the data folder {}: {}", mOptions.dataDir.string(), error.message());
+    // Two games saving into one folder would overwrite each other's record, so the second goes before it reads any.
+    mDataLock = DataFolderLock::acquire(mOptions.dataDir);
+    if (!mDataLock)
+        throw DataFolderBusy("another game is running on the data folder " + mOptions.dataDir.string());
     environment().dataDir = mOptions.dataDir;
 
     prepareGameContent();

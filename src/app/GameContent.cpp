@@ -7,8 +7,11 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "platform/RegisterPlatform.h"
+#include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
 #include "ui/text/MenuStringLines.h"
+#include "ui/toast/InterfaceLobbyHooks.h"
 
 namespace vorthane {
 
@@ -17,13 +20,22 @@ void prepareGameContent() {
     if (!registered) {
         registerEngineComponents();
         registerUiComponents();
+        registerPlatformComponents();
         registerBattleComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
+        // Completed missions show a toast, and changes to the record move the top bar's counters.
+        static InterfaceLobbyHooks lobby;
+        dataSeams().lobby = &lobby;
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;
         dataSeams().stats = &stats;
+        // The save store's cloud copy and the missions' achievements go through the game services wrapper.
+        static SocialCloudSaves cloud;
+        dataSeams().cloud = &cloud;
+        static SocialAchievements achievements;
+        dataSeams().achievements = &achievements;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

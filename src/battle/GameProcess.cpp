@@ -52,8 +52,6 @@ int sCreatedCount = 0;
 constexpr int TUTORIAL_REGENERATION = 12;
 constexpr int REGENERATION = 7;
 constexpr int REGENERATION_COOLDOWN = 50;
-constexpr int BOSS_SPAWN_FRAME = 60;
-constexpr int BOSS_CONTROL_FRAME = 200;
 
 const char* languageCode(int language) {
     switch (language) {

@@ -185,7 +185,13 @@ uint16_t Host::port() const {
 }
 
 std::string Host::address() const {
-    return fmt::format("{}://{}:{}", mImpl->scheme, mImpl->options.address, mImpl->port);
+    // A host on every interface is named by one that other machines can reach, when it has one.
+    if (mImpl->options.address == "0.0.0.0")
+        for (const std::string& own : mImpl->ownAddresses)
+            if (own.find("://127.") == std::string::npos && own.find("://localhost:") == std::string::npos)
+                return own;
+    const std::string name = mImpl->options.address == "0.0.0.0" ? "127.0.0.1" : mImpl->options.address;
+    return fmt::format("{}://{}:{}", mImpl->scheme, name, mImpl->port);
 }
 
 const std::vector<std::string>& Host::ownAddresses() const {

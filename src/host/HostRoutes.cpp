@@ -113,17 +113,20 @@ void Host::Impl::addRoutes() {
         fail(response, 500, "the host failed");
     });
 
-    // The player of a game-services request, from its session token; none with a 401 reply.
-    const auto signedIn = [this](const httplib::Request& request,
-                                 httplib::Response& response) -> std::optional<std::string> {
-        const std::string header = request.get_header_value("Authorization");
-        constexpr std::string_view BEARER = "Bearer ";
-        std::optional<std::string> player;
-        if (header.rfind(BEARER, 0) == 0)
-            player = sessions.playerOfToken(header.substr(BEARER.size()));
-        if (!player)
-            fail(response, 401, "sign in first");
-        return player;
+    // A handler of a game-services request, told the player whose session token came with it; a request without
+    // a valid token gets a 401 reply and reaches no handler.
+    using PlayerHandler = std::function<void(const httplib::Request&, httplib::Response&, const std::string& player)>;
+    const auto signedIn = [this](PlayerHandler handler) {
+        return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+            const std::string header = request.get_header_value("Authorization");
+            constexpr std::string_view BEARER = "Bearer ";
+            std::optional<std::string> player;
+            if (header.rfind(BEARER, 0) == 0)
+                player = sessions.playerOfToken(header.substr(BEARER.size()));
+            if (!player)
+                return fail(response, 401, "sign in first");
+            handler(request, response, *player);
+        };
     };
 
     server.Get("/v1/challenge", [this](const httplib::Request&, httplib::Response& response) {
@@ -143,9 +146,9 @@ void Host::Impl::addRoutes() {
         const auto address = field<std::string>(*body, "address");
         if (!key || !challenge || !signature || !address)
             return fail(response, 400, "a sign-in needs key, challenge, signature and address");
-        const std::optional<std::string> player = playerIdOf(*key);
+        const std::optional<std::string> id = playerIdOf(*key);
         const std::optional<std::string> canonical = canonicalAddress(*address);
-        if (!player)
+        if (!id)
             return fail(response, 400, "not a public key");
         // The challenge is used up by any attempt, so a signature can't be tried twice.
         const bool fresh = sessions.takeChallenge(*challenge);
@@ -153,174 +156,159 @@ void Host::Impl::addRoutes() {
             return fail(response, 403, "signed for another host");
         if (!fresh || !verifySignature(*key, signInMessage(*canonical, *challenge), *signature))
             return fail(response, 403, "the signature does not hold");
-        const std::string name = displayName(field<std::string>(*body, "name").value_or(""), *player);
-        if (!store->registerPlayer(*player, *key, name))
+        const std::string name = displayName(field<std::string>(*body, "name").value_or(""), *id);
+        if (!store->registerPlayer(*id, *key, name))
             return fail(response, 500, "the store failed");
-        const std::optional<std::string> token = sessions.issueToken(*player);
+        const std::optional<std::string> token = sessions.issueToken(*id);
         if (!token)
             return fail(response, 503, "too many sessions");
-        reply(response, 200, json{{"player", *player}, {"name", name}, {"token", *token}});
+        reply(response, 200, json{{"player", *id}, {"name", name}, {"token", *token}});
     });
 
-    server.Get("/v1/achievements", [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-        const auto player = signedIn(request, response);
-        if (!player)
-            return;
-        const auto states = store->achievements(*player);
-        if (!states)
-            return fail(response, 500, "the store failed");
-        json list = json::array();
-        for (const Catalogue::Achievement& achievement : catalogue.achievements) {
-            const auto found = states->find(achievement.id);
-            const Store::AchievementState state =
-                found != states->end()
-                    ? found->second
-                    : (achievement.hidden ? Store::AchievementState::Hidden : Store::AchievementState::Revealed);
-            list.push_back({{"id", achievement.id},
-                            {"name", achievement.name},
-                            {"description", achievement.description},
-                            {"state", stateName(state)}});
-        }
-        reply(response, 200, json{{"achievements", list}});
-    });
-
-    server.Post(std::string("/v1/achievements/") + ID_PATTERN,
-                [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-                    const auto player = signedIn(request, response);
-                    if (!player)
-                        return;
-                    const std::string id = request.matches[1];
-                    if (!catalogue.findAchievement(id))
-                        return fail(response, 404, "no such achievement");
-                    const std::optional<json> body = objectBody(request);
-                    const auto progress = body ? field<int64_t>(*body, "progress") : std::nullopt;
-                    if (!progress || *progress < 0 || *progress > 100)
-                        return fail(response, 400, "progress is from 0 to 100");
-                    const auto state = store->reportAchievement(*player, id, static_cast<int>(*progress));
-                    if (!state)
-                        return fail(response, 500, "the store failed");
-                    reply(response, 200, json{{"state", stateName(*state)}});
-                });
-
-    server.Get("/v1/leaderboards", [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-        const auto player = signedIn(request, response);
-        if (!player)
-            return;
-        json boards = json::array();
-        for (const Catalogue::Board& board : catalogue.boards) {
-            const auto rank = store->rankOf(board.id, *player);
-            if (!rank)
-                return fail(response, 500, "the store failed");
-            json entry{{"id", board.id}, {"name", board.name}, {"me", nullptr}};
-            if (*rank)
-                entry["me"] = {{"score", (*rank)->score}, {"rank", (*rank)->rank}};
-            boards.push_back(entry);
-        }
-        reply(response, 200, json{{"boards", boards}});
-    });
-
-    server.Get(std::string("/v1/leaderboards/") + ID_PATTERN,
-               [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-                   const auto player = signedIn(request, response);
-                   if (!player)
-                       return;
-                   const Catalogue::Board* board = catalogue.findBoard(request.matches[1].str());
-                   if (!board)
-                       return fail(response, 404, "no such leaderboard");
-                   int rows = DEFAULT_BOARD_ROWS;
-                   if (request.has_param("limit")) {
-                       const auto limit = decimal(request.get_param_value("limit"), 1, MAX_BOARD_ROWS);
-                       if (!limit)
-                           return fail(response, 400, "limit is from 1 to 100");
-                       rows = static_cast<int>(*limit);
-                   }
-                   const auto rank = store->rankOf(board->id, *player);
-                   const auto entries = store->top(board->id, rows);
-                   if (!rank || !entries)
+    server.Get("/v1/achievements",
+               signedIn([this](const httplib::Request&, httplib::Response& response, const std::string& player) {
+                   const auto states = store->achievements(player);
+                   if (!states)
                        return fail(response, 500, "the store failed");
                    json list = json::array();
-                   for (const Store::BoardEntry& entry : *entries)
-                       list.push_back({{"name", entry.name},
-                                       {"score", entry.score},
-                                       {"rank", entry.rank},
-                                       {"self", entry.player == *player}});
-                   json me = nullptr;
-                   if (*rank)
-                       me = {{"score", (*rank)->score}, {"rank", (*rank)->rank}};
-                   reply(response, 200, json{{"id", board->id}, {"name", board->name}, {"me", me}, {"entries", list}});
-               });
+                   for (const Catalogue::Achievement& achievement : catalogue.achievements) {
+                       const auto found = states->find(achievement.id);
+                       const Store::AchievementState state =
+                           found != states->end() ? found->second
+                                                  : (achievement.hidden ? Store::AchievementState::Hidden
+                                                                        : Store::AchievementState::Revealed);
+                       list.push_back({{"id", achievement.id},
+                                       {"name", achievement.name},
+                                       {"description", achievement.description},
+                                       {"state", stateName(state)}});
+                   }
+                   reply(response, 200, json{{"achievements", list}});
+               }));
 
-    server.Post(std::string("/v1/leaderboards/") + ID_PATTERN + "/scores",
-                [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-                    const auto player = signedIn(request, response);
-                    if (!player)
-                        return;
-                    const Catalogue::Board* board = catalogue.findBoard(request.matches[1].str());
-                    if (!board)
-                        return fail(response, 404, "no such leaderboard");
-                    const std::optional<json> body = objectBody(request);
-                    const auto score = body ? field<int64_t>(*body, "score") : std::nullopt;
-                    if (!score || *score < 0)
-                        return fail(response, 400, "a score is a whole number, 0 or more");
-                    const auto best = store->submitScore(board->id, *player, *score);
-                    if (!best)
-                        return fail(response, 500, "the store failed");
-                    reply(response, 200, json{{"best", *best}});
-                });
+    server.Post(
+        std::string("/v1/achievements/") + ID_PATTERN,
+        signedIn([this](const httplib::Request& request, httplib::Response& response, const std::string& player) {
+            const std::string id = request.matches[1];
+            if (!catalogue.findAchievement(id))
+                return fail(response, 404, "no such achievement");
+            const std::optional<json> body = objectBody(request);
+            const auto progress = body ? field<int64_t>(*body, "progress") : std::nullopt;
+            if (!progress || *progress < 0 || *progress > 100)
+                return fail(response, 400, "progress is from 0 to 100");
+            const auto state = store->reportAchievement(player, id, static_cast<int>(*progress));
+            if (!state)
+                return fail(response, 500, "the store failed");
+            reply(response, 200, json{{"state", stateName(*state)}});
+        }));
 
-    server.Get(SAVE_PATTERN, [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-        const auto player = signedIn(request, response);
-        if (!player)
-            return;
-        const auto saved = store->loadSave(*player, request.matches[1]);
-        if (!saved)
-            return fail(response, 500, "the store failed");
-        if (!*saved) {
-            // Tells a player that there is no copy from a host that could not answer.
-            response.set_header(SAVE_STATUS_HEADER, "missing");
-            return fail(response, 404, "no saved game of that name");
-        }
-        response.set_header("X-Revision", std::to_string((*saved)->revision));
-        response.set_header("X-Playtime", std::to_string((*saved)->playtime));
-        response.set_content((*saved)->data, "application/octet-stream");
-    });
+    server.Get("/v1/leaderboards",
+               signedIn([this](const httplib::Request&, httplib::Response& response, const std::string& player) {
+                   json boards = json::array();
+                   for (const Catalogue::Board& board : catalogue.boards) {
+                       const auto rank = store->rankOf(board.id, player);
+                       if (!rank)
+                           return fail(response, 500, "the store failed");
+                       json entry{{"id", board.id}, {"name", board.name}, {"me", nullptr}};
+                       if (*rank)
+                           entry["me"] = {{"score", (*rank)->score}, {"rank", (*rank)->rank}};
+                       boards.push_back(entry);
+                   }
+                   reply(response, 200, json{{"boards", boards}});
+               }));
 
-    server.Put(SAVE_PATTERN, [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-        const auto player = signedIn(request, response);
-        if (!player)
-            return;
-        if (request.body.empty() || request.body.size() > MAX_SAVE_BYTES)
-            return fail(response, 413, "a saved game is from 1 byte to 1 MiB");
-        std::optional<int64_t> basedOn;
-        if (request.has_param("based-on") &&
-            !(basedOn = decimal(request.get_param_value("based-on"), 0, INT64_MAX / 2)))
-            return fail(response, 400, "based-on is a revision");
-        std::optional<int64_t> playtime = 0;
-        if (request.has_param("playtime") &&
-            !(playtime = decimal(request.get_param_value("playtime"), 0, INT64_MAX / 2)))
-            return fail(response, 400, "playtime is in milliseconds");
-        const std::string resolve = request.has_param("resolve") ? request.get_param_value("resolve") : "recent";
-        if (resolve != "recent" && resolve != "playtime")
-            return fail(response, 400, "resolve is recent or playtime");
-        const auto outcome =
-            store->writeSave(*player, request.matches[1], request.body, basedOn, *playtime,
-                             resolve == "recent" ? Store::Resolution::MostRecent : Store::Resolution::LongestPlaytime,
-                             MAX_SAVES_PER_PLAYER);
-        if (!outcome)
-            return fail(response, 507, "the saved game could not be stored");
-        reply(response, 200,
-              json{{"revision", outcome->revision}, {"conflict", outcome->conflict}, {"kept", outcome->kept}});
-    });
+    server.Get(
+        std::string("/v1/leaderboards/") + ID_PATTERN,
+        signedIn([this](const httplib::Request& request, httplib::Response& response, const std::string& player) {
+            const Catalogue::Board* board = catalogue.findBoard(request.matches[1].str());
+            if (!board)
+                return fail(response, 404, "no such leaderboard");
+            int rows = DEFAULT_BOARD_ROWS;
+            if (request.has_param("limit")) {
+                const auto limit = decimal(request.get_param_value("limit"), 1, MAX_BOARD_ROWS);
+                if (!limit)
+                    return fail(response, 400, "limit is from 1 to 100");
+                rows = static_cast<int>(*limit);
+            }
+            const auto rank = store->rankOf(board->id, player);
+            const auto entries = store->top(board->id, rows);
+            if (!rank || !entries)
+                return fail(response, 500, "the store failed");
+            json list = json::array();
+            for (const Store::BoardEntry& entry : *entries)
+                list.push_back({{"name", entry.name},
+                                {"score", entry.score},
+                                {"rank", entry.rank},
+                                {"self", entry.player == player}});
+            json me = nullptr;
+            if (*rank)
+                me = {{"score", (*rank)->score}, {"rank", (*rank)->rank}};
+            reply(response, 200, json{{"id", board->id}, {"name", board->name}, {"me", me}, {"entries", list}});
+        }));
 
-    server.Post("/v1/room-ticket", [this, signedIn](const httplib::Request& request, httplib::Response& response) {
-        const auto player = signedIn(request, response);
-        if (!player)
-            return;
-        const auto ticket = sessions.issueTicket(*player);
-        if (!ticket)
-            return fail(response, 503, "too many room connections at once");
-        reply(response, 200, json{{"ticket", *ticket}, {"port", rooms->port()}});
-    });
+    server.Post(
+        std::string("/v1/leaderboards/") + ID_PATTERN + "/scores",
+        signedIn([this](const httplib::Request& request, httplib::Response& response, const std::string& player) {
+            const Catalogue::Board* board = catalogue.findBoard(request.matches[1].str());
+            if (!board)
+                return fail(response, 404, "no such leaderboard");
+            const std::optional<json> body = objectBody(request);
+            const auto score = body ? field<int64_t>(*body, "score") : std::nullopt;
+            if (!score || *score < 0)
+                return fail(response, 400, "a score is a whole number, 0 or more");
+            const auto best = store->submitScore(board->id, player, *score);
+            if (!best)
+                return fail(response, 500, "the store failed");
+            reply(response, 200, json{{"best", *best}});
+        }));
+
+    server.Get(SAVE_PATTERN, signedIn([this](const httplib::Request& request, httplib::Response& response,
+                                             const std::string& player) {
+                   const auto saved = store->loadSave(player, request.matches[1]);
+                   if (!saved)
+                       return fail(response, 500, "the store failed");
+                   if (!*saved) {
+                       // Tells a player that there is no copy from a host that could not answer.
+                       response.set_header(SAVE_STATUS_HEADER, "missing");
+                       return fail(response, 404, "no saved game of that name");
+                   }
+                   response.set_header("X-Revision", std::to_string((*saved)->revision));
+                   response.set_header("X-Playtime", std::to_string((*saved)->playtime));
+                   response.set_content((*saved)->data, "application/octet-stream");
+               }));
+
+    server.Put(
+        SAVE_PATTERN,
+        signedIn([this](const httplib::Request& request, httplib::Response& response, const std::string& player) {
+            if (request.body.empty() || request.body.size() > MAX_SAVE_BYTES)
+                return fail(response, 413, "a saved game is from 1 byte to 1 MiB");
+            std::optional<int64_t> basedOn;
+            if (request.has_param("based-on") &&
+                !(basedOn = decimal(request.get_param_value("based-on"), 0, INT64_MAX / 2)))
+                return fail(response, 400, "based-on is a revision");
+            std::optional<int64_t> playtime = 0;
+            if (request.has_param("playtime") &&
+                !(playtime = decimal(request.get_param_value("playtime"), 0, INT64_MAX / 2)))
+                return fail(response, 400, "playtime is in milliseconds");
+            const std::string resolve = request.has_param("resolve") ? request.get_param_value("resolve") : "recent";
+            if (resolve != "recent" && resolve != "playtime")
+                return fail(response, 400, "resolve is recent or playtime");
+            const auto outcome = store->writeSave(player, request.matches[1], request.body, basedOn, *playtime,
+                                                  resolve == "recent" ? Store::Resolution::MostRecent
+                                                                      : Store::Resolution::LongestPlaytime,
+                                                  MAX_SAVES_PER_PLAYER);
+            if (!outcome)
+                return fail(response, 507, "the saved game could not be stored");
+            reply(response, 200,
+                  json{{"revision", outcome->revision}, {"conflict", outcome->conflict}, {"kept", outcome->kept}});
+        }));
+
+    server.Post("/v1/room-ticket",
+                signedIn([this](const httplib::Request&, httplib::Response& response, const std::string& player) {
+                    const auto ticket = sessions.issueTicket(player);
+                    if (!ticket)
+                        return fail(response, 503, "too many room connections at once");
+                    reply(response, 200, json{{"ticket", *ticket}, {"port", rooms->port()}});
+                }));
 
     // The content folder as the operator filled it, then the one that ships with the host. No part of a path may
     // start with a dot, so none leaves them.

@@ -21,6 +21,8 @@ using MatchKey = std::tuple<uint32_t, uint32_t, uint32_t>;
 
 constexpr size_t PARTICIPANT_ID_BYTES = 8;
 constexpr size_t MAX_DELIVERED_PACKET_BYTES = 64 << 10;
+// The wait returns as soon as a packet arrives, so this bounds only how late silent connections and a stop are seen.
+constexpr enet_uint32 SERVICE_WAIT_MS = 10;
 
 void initialiseNetwork() {
     static std::once_flag once;
@@ -262,7 +264,7 @@ void RoomServer::stop() {
 void RoomServer::run() {
     ENetEvent event;
     while (!mStopping) {
-        int result = enet_host_service(mState->host, &event, 1);
+        int result = enet_host_service(mState->host, &event, SERVICE_WAIT_MS);
         while (result > 0) {
             mState->handle(event);
             result = enet_host_check_events(mState->host, &event);

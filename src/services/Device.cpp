@@ -11,6 +11,7 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
 #include "host/Ascii.h"
+#include "host/Identity.h"
 
 extern char** environ;
 
@@ -129,6 +130,15 @@ bool DesktopDevice::hasDefaultRoute(const std::string& table) {
             return true;
     }
     return false;
+}
+
+std::string DesktopDevice::newIdentifier() const {
+    // A version 4 identifier: random but for the version digit and the variant bits.
+    std::string hex = host::ascii::upper(host::randomHex(16));
+    hex[12] = '4';
+    hex[16] = "89AB"[std::stoi(hex.substr(16, 1), nullptr, 16) % 4];
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                       hex.substr(20));
 }
 
 bool DesktopDevice::hasNetworkRoute() const {

@@ -21,6 +21,8 @@ public:
     virtual std::vector<std::string> installedApplications() const = 0;
     /// The device has a route beyond itself, so that a host elsewhere could be reached.
     virtual bool hasNetworkRoute() const = 0;
+    /// A new random identifier in the 8-4-4-4-12 form of upper-case hexadecimal digits; a new one every call.
+    virtual std::string newIdentifier() const = 0;
 };
 
 /// The Linux desktop: the locale of the environment, `xdg-open`, and the desktop entry files.
@@ -35,6 +37,7 @@ public:
     bool openUrl(const std::string& url) override;
     std::vector<std::string> installedApplications() const override;
     bool hasNetworkRoute() const override;
+    std::string newIdentifier() const override;
 
     /// The country of a locale such as "ko_KR.UTF-8".
     static std::string countryOfLocale(const std::string& locale);

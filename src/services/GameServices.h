@@ -97,6 +97,8 @@ public:
     /// Keeps the better of this and the stored score. Dropped while signed out, and `done` is then never called.
     virtual void submitScore(const std::string& board, int64_t score, Callback<bool> done) = 0;
     virtual void loadLeaderboard(const std::string& board, int rows, Callback<std::optional<Leaderboard>> done) = 0;
+    /// Every board, each with the player's own score and rank and no rows: the screen of all boards.
+    virtual void loadLeaderboards(Callback<std::optional<std::vector<Leaderboard>>> done) = 0;
 
     virtual void readSavedGame(const std::string& name, Callback<SavedGameRead> done) = 0;
     /// Refused (false) until a read of this player's saved games has succeeded in this process, finding a copy or

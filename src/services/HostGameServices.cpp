@@ -38,6 +38,18 @@ std::optional<int64_t> integerOf(const json& object, const char* key) {
     return found->get<int64_t>();
 }
 
+// A board's id, name and the player's own standing on it.
+Leaderboard boardOf(const json& object) {
+    Leaderboard board;
+    board.id = textOf(object, "id");
+    board.name = textOf(object, "name");
+    if (const auto me = object.find("me"); me != object.end() && me->is_object()) {
+        board.score = integerOf(*me, "score");
+        board.rank = integerOf(*me, "rank");
+    }
+    return board;
+}
+
 // The host part of "scheme://host:port", without the brackets of an IPv6 address.
 std::string hostNameOf(const std::string& address) {
     std::string rest = address.substr(address.find("://") + 3);
@@ -221,13 +233,7 @@ void HostGameServices::loadLeaderboard(const std::string& board, int rows, Callb
         const std::optional<json> body = objectOf(response);
         if (!body)
             return done(std::nullopt);
-        Leaderboard leaderboard;
-        leaderboard.id = textOf(*body, "id");
-        leaderboard.name = textOf(*body, "name");
-        if (const auto me = body->find("me"); me != body->end() && me->is_object()) {
-            leaderboard.score = integerOf(*me, "score");
-            leaderboard.rank = integerOf(*me, "rank");
-        }
+        Leaderboard leaderboard = boardOf(*body);
         const auto entries = body->find("entries");
         if (entries == body->end() || !entries->is_array())
             return done(std::nullopt);
@@ -240,6 +246,22 @@ void HostGameServices::loadLeaderboard(const std::string& board, int rows, Callb
                                         self != entry.end() && self->is_boolean() && self->get<bool>()});
         }
         done(std::move(leaderboard));
+    });
+}
+
+void HostGameServices::loadLeaderboards(Callback<std::optional<std::vector<Leaderboard>>> done) {
+    call(request(HttpRequest::Method::Get, "/v1/leaderboards"), [done](const HttpResponse& response) {
+        const std::optional<json> body = objectOf(response);
+        const auto boards = body ? body->find("boards") : json::const_iterator();
+        if (!body || boards == body->end() || !boards->is_array())
+            return done(std::nullopt);
+        std::vector<Leaderboard> leaderboards;
+        for (const json& entry : *boards) {
+            if (!entry.is_object())
+                return done(std::nullopt);
+            leaderboards.push_back(boardOf(entry));
+        }
+        done(std::move(leaderboards));
     });
 }
 

@@ -38,6 +38,7 @@ public:
     void loadAchievements(Callback<std::optional<std::vector<Achievement>>> done) override;
     void submitScore(const std::string& board, int64_t score, Callback<bool> done) override;
     void loadLeaderboard(const std::string& board, int rows, Callback<std::optional<Leaderboard>> done) override;
+    void loadLeaderboards(Callback<std::optional<std::vector<Leaderboard>>> done) override;
     void readSavedGame(const std::string& name, Callback<SavedGameRead> done) override;
     void writeSavedGame(const std::string& name, std::vector<uint8_t> data, SaveResolution resolution,
                         Callback<bool> done) override;

@@ -201,3 +201,44 @@ TEST_F(HostApi, PaysASupportRewardOnceWithoutSignIn) {
 
 } // namespace
 } // namespace vorthane::host
+
+namespace vorthane::host {
+namespace {
+
+TEST(HostOnEveryInterface, TakesSignInsForEachOfItsAddressesAndNoOther) {
+    testing::ScratchDir dir;
+    HostOptions options;
+    options.address = "0.0.0.0";
+    options.dataDir = dir / "host";
+    options.resources = testing::hostResources();
+    std::string error;
+    const auto host = Host::start(options, error);
+    ASSERT_TRUE(host) << error;
+    const std::string loopback = "http://127.0.0.1:" + std::to_string(host->port());
+    const auto& own = host->ownAddresses();
+    EXPECT_NE(std::find(own.begin(), own.end(), loopback), own.end());
+    EXPECT_EQ(std::find(own.begin(), own.end(), "http://0.0.0.0:" + std::to_string(host->port())), own.end());
+    EXPECT_EQ(host->address().find("0.0.0.0"), std::string::npos);
+
+    const auto key = PlayerKey::loadOrCreate(dir / "player");
+    const auto signIn = [&](const std::string& signedFor) {
+        const std::string challenge = nlohmann::json::parse(
+            testing::fetch(services::HttpRequest::get(loopback + "/v1/challenge")).body)["challenge"];
+        services::HttpRequest request;
+        request.method = services::HttpRequest::Method::Post;
+        request.url = loopback + "/v1/sign-in";
+        request.body = nlohmann::json{
+            {"key", key->publicKey()},
+            {"challenge", challenge},
+            {"signature", key->sign(signInMessage(signedFor, challenge))},
+            {"address",
+             signedFor}}.dump();
+        return testing::fetch(request).status;
+    };
+    EXPECT_EQ(signIn(loopback), 200);
+    EXPECT_EQ(signIn("http://10.255.255.1:" + std::to_string(host->port())), 403);
+    EXPECT_EQ(signIn("http://127.0.0.1:" + std::to_string(host->port() == 1 ? 2 : 1)), 403);
+}
+
+} // namespace
+} // namespace vorthane::host

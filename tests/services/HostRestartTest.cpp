@@ -58,5 +58,50 @@ TEST(HostRestart, LosesNothingItAcknowledgedAndPlayersSignInAgainByThemselves) {
         {&alice, &bob}, [&] { return again->count(Kind::Connected) == 1 && bobAgain->count(Kind::Connected) == 1; }));
 }
 
+TEST(HostRestart, AKillInTheMiddleOfWritesKeepsEveryAcknowledgedOne) {
+    ScratchDir hostDir;
+    auto process = std::make_unique<HostProcess>(hostDir.path());
+    ASSERT_TRUE(process->start());
+    Player alice(process->address(), "Alice");
+    ASSERT_TRUE(alice.signIn());
+    ASSERT_EQ(alice.read("slot").status, SavedGameRead::Status::Missing);
+
+    // One write after another, each sent when the one before was acknowledged, until the host dies under them.
+    int acknowledged = 0;
+    bool waiting = false;
+    bool failed = false;
+    const auto writeNext = [&] {
+        const std::string text = std::to_string(acknowledged + 1);
+        waiting = true;
+        alice.services.writeSavedGame("slot", std::vector<uint8_t>(text.begin(), text.end()),
+                                      services::SaveResolution::MostRecent, [&](bool ok) {
+                                          waiting = false;
+                                          acknowledged += ok;
+                                          failed = !ok;
+                                      });
+    };
+    const uint16_t port = process->port();
+    bool killed = false;
+    ASSERT_TRUE(pollPlayers({&alice}, [&] {
+        if (!waiting && !failed)
+            writeNext();
+        // The 21st write is on its way: it may land or not, but it was never acknowledged.
+        if (acknowledged == 20 && waiting && !killed) {
+            process->kill();
+            killed = true;
+        }
+        return failed;
+    }));
+    ASSERT_EQ(acknowledged, 20);
+
+    process = std::make_unique<HostProcess>(hostDir.path(), port);
+    ASSERT_TRUE(process->start());
+    const SavedGameRead read = alice.read("slot");
+    ASSERT_EQ(read.status, SavedGameRead::Status::Found);
+    const int stored = std::stoi(std::string(read.data.begin(), read.data.end()));
+    EXPECT_GE(stored, acknowledged);
+    EXPECT_LE(stored, acknowledged + 1);
+}
+
 } // namespace
 } // namespace vorthane::testing

@@ -107,6 +107,8 @@ TEST(Notifications, ShowWhenDueRepeatAndCancel) {
     EXPECT_EQ(notifications.scheduledCount(), 2u);
     notifications.cancelAll();
     EXPECT_EQ(notifications.scheduledCount(), 0u);
+    // One that was already being shown as the call came may still finish; none comes after it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const size_t before = count();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(count(), before);
@@ -187,6 +189,22 @@ TEST(Device, ListsTheLaunchableApplicationsOfTheDesktop) {
     std::ofstream(dir / "system/notes.txt") << "[Desktop Entry]\nType=Application\n";
     const DesktopDevice device("xdg-open", {dir / "user", dir / "system", dir / "missing"});
     EXPECT_EQ(device.installedApplications(), (std::vector<std::string>{"editor", "org-game"}));
+}
+
+TEST(Device, MakesANewRandomIdentifierEachTime) {
+    const DesktopDevice device;
+    const std::string first = device.newIdentifier();
+    ASSERT_EQ(first.size(), 36u);
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(first[i], '-');
+        else
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(first[i])) || (first[i] >= 'A' && first[i] <= 'F'))
+                << first;
+    }
+    EXPECT_EQ(first[14], '4');
+    EXPECT_NE(std::string("89AB").find(first[19]), std::string::npos);
+    EXPECT_NE(device.newIdentifier(), first);
 }
 
 TEST(Device, CountsADefaultRouteBeyondItselfAsANetwork) {

@@ -93,6 +93,17 @@ TEST_P(TwoPlayers, ScoreOnlyForThemselves) {
     EXPECT_FALSE(board->rows[0].self);
     EXPECT_TRUE(board->rows[1].self);
 
+    std::optional<std::vector<services::Leaderboard>> boards;
+    alice->services.loadLeaderboards(
+        [&](auto loaded) { boards = loaded.value_or(std::vector<services::Leaderboard>{}); });
+    ASSERT_TRUE(poll([&] { return boards.has_value(); }));
+    ASSERT_EQ(boards->size(), 3u);
+    for (const services::Leaderboard& each : *boards) {
+        EXPECT_EQ(each.score.has_value(), each.id == "survival") << each.id;
+        EXPECT_FALSE(each.name.empty());
+    }
+    EXPECT_EQ(std::find_if(boards->begin(), boards->end(), [](auto& b) { return b.id == "survival"; })->rank, 1);
+
     alice->services.reportAchievement("headshots-100", 100);
     std::optional<std::vector<services::Achievement>> aliceAchievements;
     std::optional<std::vector<services::Achievement>> bobAchievements;

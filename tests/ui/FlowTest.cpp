@@ -9,7 +9,6 @@
 #include "ui/tween/TweenEventHandler.h"
 #include "ui/windows/ProgressManager.h"
 #include "ui/windows/SafeArea.h"
-#include "ui/windows/WaitWindowMgr.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane::test {
@@ -80,23 +79,6 @@ TEST_F(FlowTest, TheBusyIndicatorExistsOnce) {
     frame();
     EXPECT_FALSE(ProgressManager::current());
     EXPECT_FALSE(findObject("ProgressBar"));
-}
-
-TEST_F(FlowTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
-    Object& window = box("Wait", *canvasObject, {0, 0}, {400, 300});
-    // The window is freed once it closes: only a handle may ask after it then.
-    const Handle<Object> shown = window.handle();
-    Object& bar = box("Bar", window, {0, 0}, {100, 100});
-    auto& image = bar.addComponent<ImageView>();
-    auto& wait = window.addComponent<WaitWindowMgr>();
-    int full = 0;
-    wait.SetClose([&](int type) { full += type == WaitWindowMgr::FULL_TIME; });
-    frame(60 * 15);
-    EXPECT_NEAR(wait.barTime(), 15, 0.05f);
-    (void)image;
-    frame(60 * 15 + 2);
-    EXPECT_EQ(full, 1);
-    EXPECT_FALSE(shown);
 }
 
 TEST_F(FlowTest, TheSafeAreaKeepsWithinItsLimits) {

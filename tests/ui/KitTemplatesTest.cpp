@@ -6,12 +6,17 @@
 #include "data/records/MailSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "engine/controls/ControlQuery.h"
+#include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/SpriteSheets.h"
 #include "engine/scene/LoadError.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/toast/InterfaceLobbyHooks.h"
 #include "ui/topbar/TopMenuMgr.h"
+#include "ui/windows/RewardWindowMgr.h"
+#include "ui/windows/WaitWindowMgr.h"
+#include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane::test {
 namespace {
@@ -48,10 +53,13 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
     auto templates = Resources::list("Templates", ".json");
     ASSERT_GT(templates.size(), 25u);
     for (const std::string& path : templates) {
-        // The battle's templates need the battle's components and layers; the game's content test loads them.
+        // The battle's templates need the game's physics layers; the whole-game content test loads those.
         if (path.starts_with("Templates/Battle/"))
             continue;
         SCOPED_TRACE(path);
+        // The platform's windows use components of the floors above; the app's content test loads them.
+        if (path.starts_with("Templates/Platform/"))
+            continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);
@@ -78,6 +86,32 @@ TEST_F(KitTemplatesTest, EveryButtonOfTheKitIsLargeEnoughToPress) {
     }
 }
 
+TEST_F(KitTemplatesTest, NoTextOfTheCommonWindowsIsCutOffOnAnyScreen) {
+    canvas->setReferenceResolution({1280, 800});
+    for (glm::vec2 screen :
+         {glm::vec2(1280, 720), glm::vec2(1024, 768), glm::vec2(2400, 1080), glm::vec2(3840, 2160)}) {
+        SCOPED_TRACE(screen.x);
+        Screen::setSize(screen);
+        Object& question = instantiate("Templates/Window/YesNoCloseWindow", &canvasObject->transform());
+        question.getComponent<YesNoWindowMgr>()->set(
+            16, "Not enough diamonds to continue the battle.\nVisit the shop for more?", "^ 200", "SHOP", "LATER", {});
+        Object& reward = instantiate("Templates/Window/RewardWindow", &canvasObject->transform());
+        reward.getComponent<RewardWindowMgr>()->set(0, "ATTENDANCE REWARD", "~ 1,500,000");
+        GlobalData::calCoinCount(987654321 - GlobalData::getCoinCount());
+        Object& top = instantiate("Templates/TopMenu", &canvasObject->transform());
+        top.getComponent<TopMenuMgr>()->setCoinCount();
+        frame(20);
+        auto texts = ControlQuery::shownTexts();
+        EXPECT_GE(texts.size(), 10u);
+        for (const ShownText& text : texts)
+            EXPECT_FALSE(text.clipped) << text.path << ": " << text.text;
+        destroy(question);
+        destroy(reward);
+        destroy(top);
+        frame();
+    }
+}
+
 TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
     struct Lobby : LobbyAccess {
         void openShop(int tab) override { shopTab = tab; }
@@ -92,7 +126,7 @@ TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
     frame();
     EXPECT_EQ(text(top, "CoinBar/Count"), "1,234,567");
     GlobalData::plusCoinCount(1000);
-    menu->stepupCoinCount();
+    InterfaceLobbyHooks().refreshTopBar();
     frame();
     EXPECT_EQ(text(top, "CoinBar/Count"), "1,235,067") << "half the gap in the first frame";
     frame(15);
@@ -133,6 +167,22 @@ TEST_F(KitTemplatesTest, ACardShowsItsPassiveMarkAndAnEmptyPlaceChangesNothing) 
     widget->UpdateContent(0, 4, 9);
     EXPECT_EQ(text(card, "Level"), "5");
     EXPECT_FLOAT_EQ(CardMgr::fitScale(167), 1);
+}
+
+TEST_F(KitTemplatesTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
+    Object& window = instantiate("Templates/Window/WaitWindow", &canvasObject->transform());
+    Handle<Object> open = window.handle();
+    auto* bar = find(window, "Panel/Ring").getComponent<ImageView>();
+    auto* wait = window.getComponent<WaitWindowMgr>();
+    int full = 0, cancelled = 0;
+    wait->SetClose([&](int type) { (type == WaitWindowMgr::FULL_TIME ? full : cancelled) += 1; });
+    frame(60 * 15);
+    EXPECT_NEAR(wait->barTime(), 15, 0.05f);
+    EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.01f) << "the bar is at half after 15 s";
+    frame(60 * 15 + 2);
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(open);
 }
 
 TEST_F(KitTemplatesTest, TheLoadingSceneStandsWithItsBarHidden) {

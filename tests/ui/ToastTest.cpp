@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/controls/Label.h"
+#include "ui/toast/InterfaceLobbyHooks.h"
 #include "ui/toast/MissionCompleteBar.h"
 #include "ui/toast/MissionCompleteBarManager.h"
 
@@ -77,6 +78,17 @@ TEST_F(ToastTest, NothingShowsBeforeTheMainMenuAndAGoneParentFreesTheSlot) {
     destroy(other);
     frame(2);
     EXPECT_FALSE(toasts->request(MissionCompleteBarManager::MAX_POPUP - 1));
+}
+
+TEST_F(ToastTest, ACompletedMissionFromTheGameDataQueuesItsToast) {
+    InterfaceLobbyHooks hooks;
+    hooks.showMissionComplete(2, 100);
+    const MissionCompeleteData* request = toasts->request(MissionCompleteBarManager::MAX_POPUP - 1);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->iWindowID, MissionCompleteBarManager::ID_MISSION_BAR);
+    EXPECT_EQ(request->mParent.get(), parent);
+    frame();
+    EXPECT_TRUE(bar());
 }
 
 } // namespace

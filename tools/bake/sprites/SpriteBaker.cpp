@@ -109,7 +109,7 @@ std::vector<fs::path> outsideFiles(const fs::path& settingsFile, const fs::path&
     return files;
 }
 
-/// The SVG files directly inside a folder of the content: its own sheet.toml is no sprite.
+/// The SVG files directly inside a folder of the content: a split sheet's settings file stands among them.
 std::vector<fs::path> filesOf(const fs::path& folder, const std::vector<fs::path>& below) {
     std::vector<fs::path> files;
     for (const fs::path& file : below)
