@@ -177,6 +177,13 @@ int main(int argc, char** argv) {
         },
         lobby);
     scene(
+        "logo",
+        [](Object& root) {
+            root.findChild("Backdrop")->setActive(false);
+            instantiate("Templates/Kit/Logo", &root.transform());
+        },
+        lobby);
+    scene(
         "yesno",
         [](Object& root) {
             instantiate("Templates/Window/YesNoWindow", &root.transform())
