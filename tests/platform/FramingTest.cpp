@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@ std::vector<uint8_t> header(int32_t total, int32_t counter) {
 }
 
 std::vector<uint8_t> packet(std::vector<uint8_t> payload, int32_t counter = 0) {
+    // Written in place: growing the 8-byte header by insertion trips GCC 12's bounds warning at -O2.
     std::vector<uint8_t> bytes = header(static_cast<int32_t>(payload.size()) + 8, counter);
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    bytes.resize(8 + payload.size());
+    std::copy(payload.begin(), payload.end(), bytes.begin() + 8);
     return bytes;
 }
 
