@@ -305,8 +305,6 @@ private:
         const std::vector<fs::path> files =
             settings.source ? outsideFiles(mSettingsFile, *settings.source) : filesOf(mFolder, mBelow);
         std::vector<SpriteSource> sources = spriteSources(files, settings);
-        if (sources.empty())
-            throw ContentError(mSettingsFile, "the sheet has no SVG files");
         for (const auto& [alias, target] : settings.aliases) {
             const std::string& name = target;
             const auto file =
@@ -316,6 +314,8 @@ private:
                                    fmt::format("alias '{}' names '{}', which has no SVG file", alias, target));
             sources.push_back({alias, *file});
         }
+        if (sources.empty())
+            throw ContentError(mSettingsFile, "the sheet has no SVG files");
         SheetSettings named = settings;
         named.aliases.clear();
         checkNames(mSettingsFile, named, sources);
