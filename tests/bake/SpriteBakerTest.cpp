@@ -164,12 +164,25 @@ TEST_F(SpriteBakerTest, SplitsAContentFolderIntoOneSheetASpriteAndLeavesItsSetti
     EXPECT_FALSE(std::filesystem::exists(resources() / "Sprites/overlays/sheet.json"));
 }
 
+TEST_F(SpriteBakerTest, DrawsAPictureAtEachOfItsSizesWithoutAnAtlas) {
+    write("sprites/icon/sheet.toml", "sizes = [16, 48]\n");
+    write("sprites/icon/game.svg", square(32, 32, "#ff0000"));
+    ASSERT_EQ(bake(planSprites), std::vector<std::string>{});
+    for (int size : {16, 48}) {
+        const Decoded icon = decodePng(resource(fmt::format("Sprites/icon/game_{}.png", size)));
+        EXPECT_EQ(std::pair(icon.width, icon.height), std::pair(size, size));
+        EXPECT_EQ(icon.at(size - 1, size - 1), 0xffff0000u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(resources() / "Sprites/icon.json"));
+}
+
 TEST_F(SpriteBakerTest, RefusesBrokenSheetsWithTheirFile) {
     struct Case {
         const char* settings;
         const char* svg;
         const char* error;
     };
+    const std::string wide = square(4, 2, "#fff");
     const Case cases[] = {
         {"[sprites.plate]\nborder = [1, 1, 1, 1]\n", nullptr, "sprites/a/sheet.toml: [sprites.plate] has no SVG"},
         {"scale = 1\nspacing = 2\n", nullptr, "sprites/a/sheet.toml:2: unknown setting 'spacing'"},
@@ -179,6 +192,9 @@ TEST_F(SpriteBakerTest, RefusesBrokenSheetsWithTheirFile) {
         {"source = \"/no/such/flags\"\n", nullptr, "sprites/a/sheet.toml: 'source' names /no/such/flags, which is no"},
         {"source = \"/no/such/flags\"\nsplit = true\n", nullptr, "sprites/a/sheet.toml: 'source' names /no/such"},
         {"match = \"x+\"\nsplit = true\n", nullptr, "sprites/a/sheet.toml: the sheet has no SVG files"},
+        {"sizes = [48, 0]\n", nullptr, "sprites/a/sheet.toml:1: 'sizes' holds a size outside 1 to 4096"},
+        {"sizes = [48]\nscale = 2\n", nullptr, "sprites/a/sheet.toml:1: 'sizes' sets the pixels itself"},
+        {"sizes = [48]\n", wide.c_str(), "sprites/a/dot.svg: 'dot' is 4 by 2"},
         {"", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\"", "sprites/a/dot.svg: "},
     };
     for (const Case& test : cases) {

@@ -157,6 +157,12 @@ TEST(ShowcaseTest, AFigureFallsBehindAWindowAndTheWindowClosesItself) {
         ask(driver, "touch up 1 640 500");
         ask(driver, "run 0.5");
         EXPECT_LT(list->normalizedPosition().y, before.y);
+        // The mouse wheel turned away from the user scrolls it back towards the top; a label takes no wheel.
+        ask(driver, "run 2");
+        const float dragged = list->normalizedPosition().y;
+        EXPECT_EQ(ask(driver, "wheel Canvas/Window/List 2")["ok"], true);
+        EXPECT_GT(list->normalizedPosition().y, dragged);
+        EXPECT_EQ(ask(driver, "wheel Canvas/Window/Korean 1")["ok"], false);
 
         const nlohmann::json shot = ask(driver, "shot " + (root / "showcase.png").string());
         EXPECT_EQ(shot["ok"], true);

@@ -34,20 +34,25 @@ void mark(Object& under, const std::string& name) {
 class KitDemo : public Component {
 public:
     void askThree() {
-        for (int i = 1; i <= 3; ++i) {
-            PopupWindowData request(PopupWindowHandler::ID_YES_NO_WINDOW);
-            Handle<Object> lobby = object().handle();
-            PopupWindowHandler::getInstance()->addWindow(request, [i, lobby](Object& window) {
-                window.setName("Question" + std::to_string(i));
-                window.getComponent<YesNoWindowMgr>()->set(
-                    i, "Question " + std::to_string(i) + " of three?", std::nullopt,
-                    [lobby](YesNoWindowMgr& from, int button) {
-                        static const char* names[] = {"YES", "NO", "CLOSE"};
-                        if (lobby)
-                            mark(*lobby, "Answer" + std::to_string(from.getWindowID()) + names[button]);
-                    });
-            });
-        }
+        for (int i = 1; i <= 3; ++i)
+            ask(i);
+    }
+    // The third question, once open, asks a fourth: it takes the freed top slot and opens over the third.
+    void ask(int i) {
+        PopupWindowData request(PopupWindowHandler::ID_YES_NO_WINDOW);
+        Handle<Object> lobby = object().handle();
+        Handle<KitDemo> self = this;
+        PopupWindowHandler::getInstance()->addWindow(request, [i, lobby, self](Object& window) {
+            window.setName("Question" + std::to_string(i));
+            window.getComponent<YesNoWindowMgr>()->set(
+                i, "Question " + std::to_string(i) + "?", std::nullopt, [lobby](YesNoWindowMgr& from, int button) {
+                    static const char* names[] = {"YES", "NO", "CLOSE"};
+                    if (lobby)
+                        mark(*lobby, "Answer" + std::to_string(from.getWindowID()) + names[button]);
+                });
+            if (i == 3 && self)
+                self->ask(4);
+        });
     }
     void lobbyBack() { mark(object(), ++backs == 1 ? "LobbyBack" : "LobbyBack" + std::to_string(backs)); }
     void addCoins() {

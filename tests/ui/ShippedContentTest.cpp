@@ -135,6 +135,8 @@ TEST_F(ShippedContentTest, EverySpriteTheLobbyLooksUpIsDrawn) {
         expectSprite(SpriteMgr::getAssetPath(assetType), SpriteMgr::getAssetName(assetType));
     for (int assetType : {2, 3, 11, 13, 17, 18, 19, 52})
         expectSprite(SpriteMgr::getPresentCardPath(assetType), SpriteMgr::getPresentCardName(assetType));
+    for (int weaponId = 0; weaponId < 20; ++weaponId)
+        expectSprite(SpriteMgr::getWeaponSpritePath(weaponId), SpriteMgr::getWeaponSpriteName(weaponId));
     for (int rank = 1; rank <= 5; ++rank)
         expectSprite(SpriteMgr::getRankPath(rank), SpriteMgr::getRankName(rank));
     for (int type = 1; type <= 3; ++type)

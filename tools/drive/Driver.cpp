@@ -214,6 +214,24 @@ struct Driver::Commands {
         driver.frame();
     }
 
+    static void wheel(Driver& driver, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "wheel PATH STEPS");
+        Object* object = findPath(words[0]);
+        if (!object)
+            throw Failure{fmt::format("no active object {}", words[0])};
+        const float steps = static_cast<float>(number(words[1], "STEPS"));
+        const TapCheck check = ControlQuery::checkWheel(*object);
+        if (!check.ok)
+            throw Failure{check.error};
+        // Steps are the wheel's notches, positive away from the user, as a mouse over the object's centre turns it.
+        Input& input = Input::instance();
+        input.mouseMove(check.point);
+        input.mouseWheel({0, steps});
+        driver.frame();
+        answer["x"] = check.point.x;
+        answer["y"] = check.point.y;
+    }
+
     static void back(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "back");
         Input::instance().key(Key::Back, true);
@@ -351,10 +369,10 @@ struct Driver::Commands {
 
     static const std::map<std::string, Command, std::less<>>& table() {
         static const std::map<std::string, Command, std::less<>> commands = {
-            {"run", run},         {"wait", wait},   {"gone", gone},   {"tap", tap},
-            {"touch", touch},     {"back", back},   {"focus", focus}, {"clock", clock},
-            {"buttons", buttons}, {"texts", texts}, {"state", state}, {"expect", expect},
-            {"shot", shot},       {"draw", draw},   {"quit", quit},   {"battle", battle},
+            {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
+            {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
+            {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
+            {"battle", battle}, {"wheel", wheel},
         };
         return commands;
     }

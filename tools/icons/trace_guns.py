@@ -2,7 +2,7 @@
 """Traces the guns' side views from their model files into SVG icons, so that the lobby's and the battle's weapon
 sprites are known by the same outlines as the models. Run it after changing a gun:
 
-    tools/icons/trace_guns.py content/models/weapons content/sprites/weapons
+    tools/icons/trace_guns.py content/models/weapons content/sprites/gun
 
 Each shape is drawn as seen from the gun's right side (+x looks at the viewer, +z to the right, +y up): extrusions
 along x by their outline, boxes by their turned rectangle, lathes by their profile along their axis. A dark outline

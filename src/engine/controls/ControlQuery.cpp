@@ -1,5 +1,7 @@
 #include "engine/controls/ControlQuery.h"
 
+#include <fmt/format.h>
+
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ControlTree.h"
 #include "engine/controls/InterfaceLayout.h"
@@ -14,8 +16,8 @@
 namespace vorthane {
 namespace {
 
-// What a tap on the node's centre presses, or why it presses nothing of the node's.
-TapCheck check(const std::vector<ControlNode>& nodes, const ControlNode& node) {
+// What a tap (or the wheel) on the node's centre reaches, or why it reaches nothing of the node's.
+TapCheck check(const std::vector<ControlNode>& nodes, const ControlNode& node, uint8_t takes) {
     TapCheck result;
     auto* rect = node.object->getComponent<RectTransform>();
     if (!rect)
@@ -25,18 +27,20 @@ TapCheck check(const std::vector<ControlNode>& nodes, const ControlNode& node) {
         result.error = ControlQuery::path(*node.object) + " is off the screen";
         return result;
     }
-    if (auto* selectable = node.object->getComponent<Selectable>(); selectable && !selectable->usable()) {
+    if (auto* selectable = node.object->getComponent<Selectable>();
+        takes == PointerEvents::Presses && selectable && !selectable->usable()) {
         result.error = ControlQuery::path(*node.object) + " cannot be used now";
         return result;
     }
     const ControlNode* hit = ControlTree::hitTest(nodes, result.point);
-    Component* target = hit ? ControlTree::pointerTarget(*hit->object, PointerEvents::Presses) : nullptr;
+    Component* target = hit ? ControlTree::pointerTarget(*hit->object, takes) : nullptr;
     if (target && &target->object() == node.object) {
         result.ok = true;
         return result;
     }
     if (!hit)
-        result.error = "nothing takes a tap on " + ControlQuery::path(*node.object);
+        result.error = fmt::format("nothing takes {} on {}", takes == PointerEvents::Wheel ? "the wheel" : "a tap",
+                                   ControlQuery::path(*node.object));
     else
         result.error = ControlQuery::path(*node.object) + " is covered by " +
                        ControlQuery::path(target ? target->object() : *hit->object);
@@ -75,7 +79,7 @@ std::vector<TappableControl> ControlQuery::tappable() {
     for (const ControlNode& node : nodes) {
         if (!isControl(*node.object))
             continue;
-        TapCheck tap = check(nodes, node);
+        TapCheck tap = check(nodes, node, PointerEvents::Presses);
         if (tap.ok)
             found.push_back({path(*node.object), tap.point, node.object});
     }
@@ -112,7 +116,15 @@ TapCheck ControlQuery::checkTap(const Object& object) {
     auto node = ControlTree::node(object);
     if (!node)
         return {false, {}, path(object) + " is not shown on any canvas"};
-    return check(ControlTree::nodes(), *node);
+    return check(ControlTree::nodes(), *node, PointerEvents::Presses);
+}
+
+TapCheck ControlQuery::checkWheel(const Object& object) {
+    layoutInterface();
+    auto node = ControlTree::node(object);
+    if (!node)
+        return {false, {}, path(object) + " is not shown on any canvas"};
+    return check(ControlTree::nodes(), *node, PointerEvents::Wheel);
 }
 
 } // namespace vorthane

@@ -43,6 +43,8 @@ public:
     static std::vector<ShownText> shownTexts();
     /// Whether the ordinary hit test gives a tap on the object's centre to the object itself.
     static TapCheck checkTap(const Object& object);
+    /// The same for the mouse wheel over the object's centre, which only a scrolling control takes.
+    static TapCheck checkWheel(const Object& object);
     /// "Ancestor/Name" from the root, with every "(Clone)" left out.
     static std::string path(const Object& object);
 };

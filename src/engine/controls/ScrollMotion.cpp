@@ -73,7 +73,7 @@ void ScrollMotion::beginDrag(glm::vec2 pointer) {
     mVelocity = {0, 0};
     mDragStartPointer = pointer;
     mDragStartPosition = mPosition;
-    mPrevPosition = mPosition;
+    mDraggedThisFrame = false;
 }
 
 void ScrollMotion::drag(glm::vec2 pointer, float deltaTime) {
@@ -98,6 +98,7 @@ void ScrollMotion::drag(glm::vec2 pointer, float deltaTime) {
         glm::vec2 frameVelocity = (mPosition - previous) / deltaTime;
         mVelocity += (frameVelocity - mVelocity) * std::min(1.f, deltaTime * 10);
     }
+    mDraggedThisFrame = true;
 }
 
 void ScrollMotion::endDrag() {
@@ -121,7 +122,14 @@ void ScrollMotion::scroll(glm::vec2 wheelSteps) {
 }
 
 bool ScrollMotion::update(float deltaTime) {
-    if (mDragging || deltaTime <= 0)
+    if (mDragging) {
+        // A frame in which the finger stood still counts as a frame of no speed.
+        if (!mDraggedThisFrame && deltaTime > 0)
+            mVelocity -= mVelocity * std::min(1.f, deltaTime * 10);
+        mDraggedThisFrame = false;
+        return false;
+    }
+    if (deltaTime <= 0)
         return false;
     glm::vec2 before = mPosition;
     glm::vec2 offset = overshoot(mPosition);

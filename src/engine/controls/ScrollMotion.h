@@ -38,7 +38,8 @@ public:
     bool dragging() const { return mDragging; }
     void scroll(glm::vec2 wheelSteps);
 
-    /// Advances a frame: the fling and the spring back. Returns whether the position changed.
+    /// Advances a frame: the fling and the spring back. While dragging, a frame without movement slows the fling
+    /// down, so a finger held still before it lifts throws nothing. Returns whether the position changed.
     bool update(float deltaTime);
 
     glm::vec2 position() const { return mPosition; }
@@ -62,10 +63,10 @@ private:
     Rect mContent;
     glm::vec2 mPosition{0};
     glm::vec2 mVelocity{0};
-    glm::vec2 mPrevPosition{0};
     glm::vec2 mDragStartPointer{0};
     glm::vec2 mDragStartPosition{0};
     bool mDragging = false;
+    bool mDraggedThisFrame = false;
 };
 
 } // namespace vorthane

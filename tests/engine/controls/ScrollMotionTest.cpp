@@ -48,6 +48,26 @@ TEST(ScrollMotion, FlingSlowsDownAndStops) {
     EXPECT_FALSE(motion.update(1 / 60.f));
 }
 
+TEST(ScrollMotion, AFingerHeldStillBeforeLiftingThrowsNothing) {
+    ScrollMotion motion = verticalList();
+    motion.beginDrag({0, 0});
+    for (int i = 1; i <= 10; ++i) {
+        motion.drag({0, 10.f * float(i)}, 1 / 60.f);
+        motion.update(1 / 60.f);
+    }
+    const float moving = motion.velocity().y;
+    EXPECT_GT(moving, 300);
+    // Half a second without movement, then the finger lifts.
+    for (int i = 0; i < 30; ++i)
+        motion.update(1 / 60.f);
+    motion.endDrag();
+    EXPECT_LT(motion.velocity().y, moving * 0.01f);
+    float held = motion.position().y;
+    for (int i = 0; i < 60; ++i)
+        motion.update(1 / 60.f);
+    EXPECT_NEAR(motion.position().y, held, 1);
+}
+
 TEST(ScrollMotion, ElasticEdgesGiveAndSpringBack) {
     ScrollMotion motion = verticalList();
     motion.settings.inertia = false;

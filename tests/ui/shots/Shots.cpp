@@ -177,6 +177,13 @@ int main(int argc, char** argv) {
         },
         lobby);
     scene(
+        "logo",
+        [](Object& root) {
+            root.findChild("Backdrop")->setActive(false);
+            instantiate("Templates/Kit/Logo", &root.transform());
+        },
+        lobby);
+    scene(
         "yesno",
         [](Object& root) {
             instantiate("Templates/Window/YesNoWindow", &root.transform())
@@ -234,7 +241,11 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 4; ++i) {
                 Object& bar = instantiate(bars[i], &root.transform());
                 bar.getComponent<RectTransform>()->setAnchoredPosition({0, -104.0f - 104.0f * float(i)});
-                bar.getComponent<MissionCompleteBar>()->SetMission(texts[i], {});
+                // The level-up and repair bars show the gun they speak of.
+                if (i == 1 || i == 2)
+                    bar.getComponent<MissionCompleteBar>()->SetWeapon(i == 1 ? 5 : 17, texts[i], {});
+                else
+                    bar.getComponent<MissionCompleteBar>()->SetMission(texts[i], {});
             }
         },
         lobby);

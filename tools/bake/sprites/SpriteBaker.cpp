@@ -34,6 +34,9 @@ struct SheetSettings {
     int padding = 2;
     int extrude = 1;
     bool split = false;
+    /// Pixel sizes: each SVG becomes a square picture of each size on its own, `<name>_<size>.png`, with no atlas
+    /// (the desktop icon).
+    std::vector<int> sizes;
     std::optional<fs::path> source;
     std::optional<std::regex> match;
     std::map<std::string, SpriteSettings> sprites;
@@ -45,11 +48,24 @@ SheetSettings readSettings(const fs::path& file, std::string_view text) {
     SheetSettings settings;
     const toml::table root = ContentTable::parse(file, text);
     const ContentTable sheet(file, root);
-    sheet.allow({"scale", "padding", "extrude", "split", "source", "match", "sprites", "alias"});
+    sheet.allow({"scale", "padding", "extrude", "split", "sizes", "source", "match", "sprites", "alias"});
     settings.scale = sheet.number("scale", 1, 0.01, 64);
     settings.padding = static_cast<int>(sheet.integer("padding", 2, 0, 64));
     settings.extrude = static_cast<int>(sheet.integer("extrude", 1, 0, 16));
     settings.split = sheet.flag("split", false);
+    if (const toml::node* sizes = root.get("sizes")) {
+        const toml::array* list = sizes->as_array();
+        if (!list || list->empty())
+            sheet.fail(*sizes, "'sizes' must be a list of pixel sizes");
+        for (const toml::node& item : *list) {
+            const std::optional<int64_t> size = item.value<int64_t>();
+            if (!size || *size < 1 || *size > MAX_SHEET)
+                sheet.fail(item, fmt::format("'sizes' holds a size outside 1 to {}", MAX_SHEET));
+            settings.sizes.push_back(static_cast<int>(*size));
+        }
+        if (settings.split || root.contains("scale"))
+            sheet.fail(*sizes, "'sizes' sets the pixels itself: it goes with neither 'split' nor 'scale'");
+    }
     if (const std::optional<std::string> source = sheet.text("source"))
         settings.source = *source;
     if (const std::optional<std::string> match = sheet.text("match")) {
@@ -235,7 +251,9 @@ public:
         try {
             const SheetSettings settings =
                 mHasSettings ? readSettings(mSettingsFile, bakery.read(mSettingsFile)) : SheetSettings{};
-            if (settings.split)
+            if (!settings.sizes.empty())
+                bakery.add(mFolder.string(), [plan = *this](Job& job) { plan.bakeSizes(job); });
+            else if (settings.split)
                 addSplit(bakery, settings);
             else
                 bakery.add(mFolder.string(), [plan = *this](Job& job) { plan.bakeWhole(job); });
@@ -258,14 +276,35 @@ private:
         bakeSheet(job, mSettingsFile, settings, sources, mResource);
     }
 
+    void bakeSizes(Job& job) const {
+        const SheetSettings settings = settingsOf(job);
+        const std::vector<fs::path> files = settings.source ? outsideFiles(mSettingsFile, *settings.source)
+                                                            : filesOf(mFolder, job.list(mFolder, ".svg"));
+        const std::vector<SpriteSource> sources = spriteSources(files, settings);
+        if (sources.empty())
+            throw ContentError(mSettingsFile, settings.line, "the sheet has no SVG files");
+        for (const SpriteSource& source : sources) {
+            const std::string svg = job.read(source.file);
+            try {
+                const SvgImage image(svg);
+                if (std::abs(image.size().width - image.size().height) > 1e-6)
+                    throw std::runtime_error(fmt::format("'{}' is {} by {}: a picture drawn at 'sizes' is square",
+                                                         source.name, image.size().width, image.size().height));
+                for (int size : settings.sizes)
+                    job.write((mResource / fmt::format("{}_{}.png", source.name, size)).string(),
+                              encodePng(image.render(size, size)));
+            } catch (const std::runtime_error& error) {
+                throw ContentError(source.file, error.what());
+            }
+        }
+    }
+
     /// One small sheet a sprite, each named after its sprite, in a folder of the sheet's name. An alias gives a sheet
     /// of its own to any SVG file of the folder, also one that the pattern leaves out.
     void addSplit(Bakery& bakery, const SheetSettings& settings) const {
         const std::vector<fs::path> files =
             settings.source ? outsideFiles(mSettingsFile, *settings.source) : filesOf(mFolder, mBelow);
         std::vector<SpriteSource> sources = spriteSources(files, settings);
-        if (sources.empty())
-            throw ContentError(mSettingsFile, "the sheet has no SVG files");
         for (const auto& [alias, target] : settings.aliases) {
             const std::string& name = target;
             const auto file =
@@ -275,6 +314,8 @@ private:
                                    fmt::format("alias '{}' names '{}', which has no SVG file", alias, target));
             sources.push_back({alias, *file});
         }
+        if (sources.empty())
+            throw ContentError(mSettingsFile, "the sheet has no SVG files");
         SheetSettings named = settings;
         named.aliases.clear();
         checkNames(mSettingsFile, named, sources);
