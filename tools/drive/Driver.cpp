@@ -369,11 +369,10 @@ struct Driver::Commands {
 
     static const std::map<std::string, Command, std::less<>>& table() {
         static const std::map<std::string, Command, std::less<>> commands = {
-            {"run", run},         {"wait", wait},   {"gone", gone},   {"tap", tap},
-            {"touch", touch},     {"back", back},   {"focus", focus}, {"clock", clock},
-            {"buttons", buttons}, {"texts", texts}, {"state", state}, {"expect", expect},
-            {"shot", shot},       {"draw", draw},   {"quit", quit},   {"battle", battle},
-            {"wheel", wheel},
+            {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
+            {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
+            {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
+            {"battle", battle}, {"wheel", wheel},
         };
         return commands;
     }
