@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
 
 extern char** environ;
 
@@ -123,22 +126,44 @@ protected:
     pid_t mGame = -1;
 };
 
-/// The game in a real X window: it draws a moving battle, and a real click on the pause button through the window
-/// system pauses it, so the picture stands still.
-TEST_F(RealWindowTest, TheGameOpensAWindowAndAClickPausesIt) {
-    // Where the pause button stands, as the scripted player sees the same screen (y from the bottom).
-    std::ofstream(mRoot / "find.drive") << "run 1\nbuttons\nquit\n";
+/// The share of the screen's pixels that differ from `picture` by more than a shade in some channel. Xvfb keeps its
+/// screen as an XWD file: a header, a colour map, then 32-bit pixels in blue, green, red order.
+double differingShare(const std::vector<char>& screen, const vorthane::Image& picture) {
+    const size_t pixels = size_t(picture.width()) * size_t(picture.height());
+    if (screen.size() < pixels * 4)
+        return 1;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(screen.data() + screen.size() - pixels * 4);
+    size_t differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const uint8_t* at = bytes + (size_t(y) * size_t(picture.width()) + size_t(x)) * 4;
+            const glm::u8vec4 want = picture.pixel(x, y);
+            if (std::abs(at[2] - want.r) > 24 || std::abs(at[1] - want.g) > 24 || std::abs(at[0] - want.b) > 24)
+                ++differing;
+        }
+    return double(differing) / double(pixels);
+}
+
+/// The game in a real X window: it draws the lobby as the scripted player sees it, and a real click on its main
+/// button through the window system leaves the lobby.
+TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
+    const std::string button = "Canvas/MainHandler/MainMenu/MainButtons/StageButton";
+    const std::filesystem::path lobbyShot = mRoot / "lobby.png";
+    std::ofstream(mRoot / "find.drive") << fmt::format("wait {} 60\nrun 1\nbuttons\nshot {}\nquit\n", button,
+                                                       lobbyShot.string());
     const std::string answers = output(fmt::format("'{}' --data-dir '{}' --size 1280x720 '{}' 2>/dev/null", DRIVE,
                                                    (mRoot / "drive-data").string(), (mRoot / "find.drive").string()));
-    std::optional<std::pair<int, int>> pause;
+    std::optional<std::pair<int, int>> point;
     for (size_t at = 0, end; (end = answers.find('\n', at)) != std::string::npos; at = end + 1) {
         const auto answer = nlohmann::json::parse(answers.substr(at, end - at), nullptr, false);
         if (answer.is_object() && answer.contains("buttons"))
-            for (const auto& button : answer["buttons"])
-                if (button["path"] == "Canvas/MainUI/PauseButton")
-                    pause = {int(button["x"].get<double>()), 720 - int(button["y"].get<double>())};
+            for (const auto& shown : answer["buttons"])
+                if (shown["path"] == button)
+                    point = {int(shown["x"].get<double>()), 720 - int(shown["y"].get<double>())};
     }
-    ASSERT_TRUE(pause) << "the first screen has no pause button:\n" << answers;
+    ASSERT_TRUE(point) << "the lobby shows no " << button << ":\n" << answers;
+    const std::optional<vorthane::Image> lobby = vorthane::Image::load(lobbyShot);
+    ASSERT_TRUE(lobby && lobby->width() == 1280 && lobby->height() == 720);
 
     const int display = 90 + ::getpid() % 900;
     const std::filesystem::path log = mRoot / "log.txt";
@@ -156,37 +181,20 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndAClickPausesIt) {
         "env {} timeout 60 xdotool search --sync --onlyvisible --name '^Vorthane$' | head -n1", displayName));
     ASSERT_FALSE(window.empty()) << "no window appeared:\n" << readText(log);
 
-    // The battle moves: two looks at the screen differ.
-    std::vector<char> last = screen();
-    const bool moving = waitUntil(
-        [&] {
-            std::vector<char> now = screen();
-            const bool changed = now != last;
-            last = std::move(now);
-            return changed;
-        },
-        60s, 500ms);
-    ASSERT_TRUE(moving) << "the window never changed";
-    // Past the loading, into the battle.
-    std::this_thread::sleep_for(3s);
-    const std::vector<char> beforeClick = screen();
-    last = beforeClick;
+    // The window comes to show what the scripted player showed.
+    double share = 1;
+    const bool showsLobby = waitUntil([&] { return (share = differingShare(screen(), *lobby)) < 0.02; }, 90s, 500ms);
+    ASSERT_TRUE(showsLobby) << share * 100 << "% of the window differs from the scripted player's lobby";
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(differingShare(screen(), *lobby), 0.02) << "the lobby moves on without a click";
 
     ASSERT_EQ(std::system(fmt::format("env {} xdotool mousemove --window {} {} {} click 1", displayName,
-                                      window.substr(0, window.find('\n')), pause->first, pause->second)
+                                      window.substr(0, window.find('\n')), point->first, point->second)
                               .c_str()),
               0);
-    // Paused, the picture stands still, and it is not the one from before the click.
-    const bool still = waitUntil(
-        [&] {
-            std::vector<char> now = screen();
-            const bool same = now == last;
-            last = std::move(now);
-            return same;
-        },
-        30s, 1000ms);
-    EXPECT_TRUE(still) << "the battle did not pause";
-    EXPECT_NE(last, beforeClick);
+    // The button's press takes the game from the lobby to the battle's loading page.
+    const bool left = waitUntil([&] { return (share = differingShare(screen(), *lobby)) > 0.3; }, 30s, 500ms);
+    EXPECT_TRUE(left) << "after the click only " << share * 100 << "% of the window changed";
 
     // Closing the window ends the game cleanly.
     ::kill(mGame, SIGTERM);

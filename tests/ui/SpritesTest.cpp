@@ -62,8 +62,15 @@ TEST_F(SpriteCacheTest, SheetsLoadOnceReleaseAndFindFlags) {
     ASSERT_TRUE(first);
     SpriteMgr::LoadCountryFlag("KR");
     EXPECT_EQ(SpriteSheetManager::GetSpriteByName("Sprites/country/kr", "kr"), first) << "the first one stays";
+    // Released, the sheet lives on only as long as something still shows it.
+    std::weak_ptr<const SpriteSheet> sheet = first->sheet;
+    Sprite shown = *first;
     SpriteMgr::RemoveCountryFlag("kr");
     EXPECT_FALSE(SpriteSheetManager::GetSpriteByName("Sprites/country/kr", "kr"));
+    EXPECT_EQ(SpriteSheets::sheet("country/kr"), shown.sheet) << "a shown sheet is found again, not loaded twice";
+    SpriteSheets::release("country/kr");
+    shown = {};
+    EXPECT_TRUE(sheet.expired()) << "nothing shows the released sheet, so it is freed";
     EXPECT_EQ(SpriteMgr::GetFlagName("KR"), "kr");
     EXPECT_EQ(SpriteMgr::GetFlagName("ZZ"), "unknown");
     SpriteSheetManager::Load("Sprites/country/zz");

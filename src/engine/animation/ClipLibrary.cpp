@@ -1,46 +1,49 @@
 #include "engine/animation/ClipLibrary.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 #include <fmt/format.h>
-#include <tiny_gltf.h>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Value.h"
+#include "engine/render/ModelPrototype.h"
+#include "engine/render/Models.h"
 #include "engine/resources/Resources.h"
 
 namespace vorthane {
 namespace {
 
-// glTF's space is ours mirrored along x: x changes sign, and so do rotations about y and z.
-glm::vec4 fromGltf(ClipProperty property, glm::vec4 value) {
-    if (property == ClipProperty::Position)
-        return {-value.x, value.y, value.z, 0};
-    if (property == ClipProperty::Rotation)
-        return {value.x, -value.y, -value.z, value.w};
-    return value;
-}
-
-std::vector<float> readFloats(const tinygltf::Model& model, int accessorIndex, int components, std::string_view name) {
-    if (accessorIndex < 0 || accessorIndex >= int(model.accessors.size()))
-        throw ControllerError(fmt::format("{}: an animation sampler names no accessor", name));
-    const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
-    if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT ||
-        tinygltf::GetNumComponentsInType(accessor.type) != components || accessor.bufferView < 0)
-        throw ControllerError(fmt::format("{}: an animation sampler's data is not {} floats a key", name, components));
-    const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
-    const tinygltf::Buffer& buffer = model.buffers[view.buffer];
-    const size_t stride = view.byteStride ? view.byteStride : sizeof(float) * components;
-    const size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0 && start + stride * (accessor.count - 1) + sizeof(float) * components > buffer.data.size())
-        throw ControllerError(fmt::format("{}: an animation sampler reads past its buffer", name));
-    std::vector<float> values(accessor.count * components);
-    for (size_t i = 0; i < accessor.count; ++i)
-        std::memcpy(&values[i * components], buffer.data.data() + start + stride * i, sizeof(float) * components);
-    return values;
+// A model's first clip as the animator plays it: channels by bone name, already in our axes.
+AnimationClip fromModel(const ModelPrototype& model, std::string_view name) {
+    if (model.clips().empty())
+        throw ControllerError(fmt::format("{}: holds no animation", name));
+    const ModelPrototype::Clip& source = model.clips().front();
+    AnimationClip clip;
+    clip.name = source.name.empty() ? std::string(name) : source.name;
+    clip.loop = source.loop;
+    clip.length = source.duration;
+    for (const ModelPrototype::Channel& channel : source.channels) {
+        ClipChannel out;
+        out.target = channel.nodeName;
+        switch (channel.path) {
+        case ModelPrototype::Channel::Path::Position:
+            out.property = ClipProperty::Position;
+            break;
+        case ModelPrototype::Channel::Path::Rotation:
+            out.property = ClipProperty::Rotation;
+            break;
+        case ModelPrototype::Channel::Path::Scale:
+            out.property = ClipProperty::Scale;
+            break;
+        }
+        out.interpolation = channel.step ? ClipChannel::Interpolation::Step : ClipChannel::Interpolation::Linear;
+        out.times = channel.times;
+        out.values = channel.values;
+        clip.channels.push_back(std::move(out));
+    }
+    return clip;
 }
 
 [[noreturn]] void fail(std::string_view name, std::string_view where, std::string_view what) {
@@ -128,64 +131,22 @@ std::shared_ptr<const AnimationClip> ClipLibrary::skeleton(std::string_view path
         return found->second;
     if (!Resources::exists(path, {".glb"}))
         throw ResourceError(fmt::format("There is no clip {}", path));
-    const std::string bytes = Resources::bytes(std::string(path) + ".glb");
-    auto clip = std::make_shared<const AnimationClip>(readGlb(bytes, path));
+    // The model store reads the file once, for the clip and for anything that shows the file's nodes.
+    const std::shared_ptr<const ModelPrototype> model = Models::get(path);
+    if (!model)
+        throw ControllerError(fmt::format("{}: not a glTF binary", path));
+    auto clip = std::make_shared<const AnimationClip>(fromModel(*model, path));
     store.clips.emplace(std::string(path), clip);
     return clip;
 }
 
 AnimationClip ClipLibrary::readGlb(std::string_view bytes, std::string_view name) {
-    tinygltf::TinyGLTF loader;
-    tinygltf::Model model;
-    std::string error, warning;
-    if (!loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     unsigned(bytes.size())))
+    std::string error;
+    const std::shared_ptr<const ModelPrototype> model = ModelPrototype::parse(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), std::string(name), &error);
+    if (!model)
         throw ControllerError(fmt::format("{}: not a glTF binary: {}", name, error));
-    if (model.animations.empty())
-        throw ControllerError(fmt::format("{}: holds no animation", name));
-    const tinygltf::Animation& animation = model.animations.front();
-    AnimationClip clip;
-    clip.name = animation.name.empty() ? std::string(name) : animation.name;
-    if (animation.extras.Has("loop"))
-        clip.loop = animation.extras.Get("loop").Get<bool>();
-    for (const tinygltf::AnimationChannel& channel : animation.channels) {
-        if (channel.target_node < 0 || channel.target_node >= int(model.nodes.size()) || channel.sampler < 0 ||
-            channel.sampler >= int(animation.samplers.size()))
-            throw ControllerError(fmt::format("{}: an animation channel names no node or sampler", name));
-        ClipChannel out;
-        out.target = model.nodes[channel.target_node].name;
-        int components = 3;
-        if (channel.target_path == "translation")
-            out.property = ClipProperty::Position;
-        else if (channel.target_path == "rotation") {
-            out.property = ClipProperty::Rotation;
-            components = 4;
-        } else if (channel.target_path == "scale")
-            out.property = ClipProperty::Scale;
-        else
-            continue;
-        const tinygltf::AnimationSampler& sampler = animation.samplers[channel.sampler];
-        if (sampler.interpolation == "CUBICSPLINE")
-            throw ControllerError(fmt::format("{}: cubic keys are not played; bake the clip with linear keys", name));
-        out.interpolation =
-            sampler.interpolation == "STEP" ? ClipChannel::Interpolation::Step : ClipChannel::Interpolation::Linear;
-        out.times = readFloats(model, sampler.input, 1, name);
-        const std::vector<float> values = readFloats(model, sampler.output, components, name);
-        if (values.size() != out.times.size() * size_t(components))
-            throw ControllerError(
-                fmt::format("{}: a channel has {} keys and a different count of values", name, out.times.size()));
-        out.values.reserve(out.times.size());
-        for (size_t i = 0; i < out.times.size(); ++i) {
-            glm::vec4 value(0);
-            for (int c = 0; c < components; ++c)
-                value[c] = values[i * components + c];
-            out.values.push_back(fromGltf(out.property, value));
-        }
-        if (!out.times.empty())
-            clip.length = std::max(clip.length, out.times.back());
-        clip.channels.push_back(std::move(out));
-    }
-    return clip;
+    return fromModel(*model, name);
 }
 
 AnimationClip ClipLibrary::readInterface(const Value& source, std::string_view name) {

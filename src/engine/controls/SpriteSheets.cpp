@@ -11,7 +11,9 @@ namespace vorthane {
 namespace {
 
 struct SheetStore {
+    // Kept sheets, and released ones that images still show (found again rather than loaded twice).
     std::unordered_map<std::string, std::shared_ptr<const SpriteSheet>> sheets;
+    std::unordered_map<std::string, std::weak_ptr<const SpriteSheet>> released;
     std::set<std::string, std::less<>> reported;
 };
 
@@ -73,7 +75,14 @@ std::shared_ptr<const SpriteSheet> SpriteSheets::sheet(std::string_view name) {
     std::string key(name);
     if (auto found = sheets.find(key); found != sheets.end())
         return found->second;
-    auto loaded = load(key);
+    auto& released = store().released;
+    std::shared_ptr<const SpriteSheet> loaded;
+    if (auto found = released.find(key); found != released.end()) {
+        loaded = found->second.lock();
+        released.erase(found);
+    }
+    if (!loaded)
+        loaded = load(key);
     sheets.emplace(key, loaded);
     return loaded;
 }
@@ -96,8 +105,21 @@ Sprite SpriteSheets::find(std::string_view path) {
     return {found, frame};
 }
 
+void SpriteSheets::release(std::string_view name) {
+    SheetStore& all = store();
+    auto found = all.sheets.find(std::string(name));
+    if (found == all.sheets.end())
+        return;
+    if (found->second)
+        all.released[found->first] = found->second;
+    all.sheets.erase(found);
+    // A sheet that failed to load may be there by now.
+    all.reported.erase("Sprites/" + std::string(name));
+}
+
 void SpriteSheets::clear() {
     store().sheets.clear();
+    store().released.clear();
     store().reported.clear();
 }
 

@@ -33,13 +33,16 @@ struct Sprite {
     float unitsPerPixel() const { return sheet ? 1 / sheet->atlas.scale : 1; }
 };
 
-/// The sprite sheets under Sprites/, each loaded on first use and kept.
+/// The sprite sheets under Sprites/, each loaded on first use and kept until released.
 class SpriteSheets {
 public:
     /// "Common" loads Sprites/Common.json and Sprites/Common.png. A missing or broken sheet is logged once.
     static std::shared_ptr<const SpriteSheet> sheet(std::string_view name);
     /// "Common/panel": the sprite "panel" of the sheet "Common". Nothing, logged once, when either is missing.
     static Sprite find(std::string_view path);
+    /// Lets go of a sheet: its picture is freed once no image shows it any more, and asked for again it comes back
+    /// (the same one while it is still shown).
+    static void release(std::string_view name);
     static void clear();
 };
 

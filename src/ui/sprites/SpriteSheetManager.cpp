@@ -50,8 +50,10 @@ const Sprite* SpriteSheetManager::GetSpriteByName(std::string_view path, std::st
 
 void SpriteSheetManager::RemoveSpriteByPath(std::string_view path) {
     auto& all = sheets();
-    if (auto entry = all.find(path); entry != all.end())
+    if (auto entry = all.find(path); entry != all.end()) {
+        SpriteSheets::release(entry->second.engineName);
         all.erase(entry);
+    }
 }
 
 bool SpriteSheetManager::isLoaded(std::string_view path) {
