@@ -47,6 +47,7 @@ BENCHMARK(stageBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void worstStep(benchmark::State& state) {
     drive::Driver driver(options("vorthane-bench-step"));
+    double grenadeSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         driver.execute("battle TEST 0 0");
@@ -56,14 +57,37 @@ void worstStep(benchmark::State& state) {
         driver.execute("run 0.5");
         battle->AddSpark(0, 2, 5, 1, 1, 200, Spark::NORMAL);
         state.ResumeTiming();
-        // The grenade goes off, and the frame after it carries one physics step.
+        // The grenade goes off, and the frames after it carry at least one physics step.
+        const auto start = std::chrono::steady_clock::now();
         battle->Grenade(false);
+        grenadeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Engine::instance().runFrame();
         Engine::instance().runFrame();
     }
+    state.counters["grenade_ms"] = grenadeSeconds * 1000 / double(state.iterations());
     state.counters["zombies"] = 12;
 }
 BENCHMARK(worstStep)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same field without the grenade: what twelve zombies and 150 sparks cost a step by themselves.
+void crowdedStep(benchmark::State& state) {
+    drive::Driver driver(options("vorthane-bench-crowd"));
+    driver.execute("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    for (int i = 0; i < 12; ++i)
+        battle->AddEnemy(i % 9 == 7 ? 0 : i % 9, float(i % 5) * 2 - 4, 0, float(i), 5);
+    driver.execute("run 0.5");
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle->AddSpark(0, 2, 5, 1, 1, 200, Spark::NORMAL);
+        state.ResumeTiming();
+        Engine::instance().runFrame();
+        Engine::instance().runFrame();
+        Engine::instance().runFrame();
+    }
+    state.counters["zombies"] = double(battle->GetEnemyList().size());
+}
+BENCHMARK(crowdedStep)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 } // namespace vorthane

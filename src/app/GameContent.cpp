@@ -8,6 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
 #include "lobby/RegisterLobby.h"
+#include "platform/RegisterPlatform.h"
+#include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
 #include "ui/text/MenuStringLines.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
@@ -19,6 +21,7 @@ void prepareGameContent() {
     if (!registered) {
         registerEngineComponents();
         registerUiComponents();
+        registerPlatformComponents();
         registerBattleComponents();
         registerLobbyComponents();
         // The game data's messages come from the lobby's text files.
@@ -30,6 +33,11 @@ void prepareGameContent() {
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;
         dataSeams().stats = &stats;
+        // The save store's cloud copy and the missions' achievements go through the game services wrapper.
+        static SocialCloudSaves cloud;
+        dataSeams().cloud = &cloud;
+        static SocialAchievements achievements;
+        dataSeams().achievements = &achievements;
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

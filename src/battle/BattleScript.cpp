@@ -116,6 +116,12 @@ void describe(Value& state) {
             out.set("reserve", Value(w->mLeftBullet));
         }
         out.set("motion", Value(int(player->GetMotion())));
+        Value debuffs = Value::array();
+        player->GetBuffDebuffTable().forEach([&](const BuffDebuff& condition) {
+            if (condition.GetFrame() < condition.GetTotalFrame())
+                debuffs.push(Value(int(condition.GetBuffDebuff())));
+        });
+        out.set("conditions", std::move(debuffs));
     }
     int barrels = 0;
     for (const Prop* prop : battle->GetPropList())

@@ -36,6 +36,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
+#include "ui/seams/UiSeams.h"
 
 namespace vorthane {
 
@@ -51,8 +52,6 @@ int sCreatedCount = 0;
 constexpr int TUTORIAL_REGENERATION = 12;
 constexpr int REGENERATION = 7;
 constexpr int REGENERATION_COOLDOWN = 50;
-constexpr int BOSS_SPAWN_FRAME = 60;
-constexpr int BOSS_CONTROL_FRAME = 200;
 
 const char* languageCode(int language) {
     switch (language) {
@@ -224,13 +223,11 @@ void GameProcess::onDestroy() {
 
 void GameProcess::gatherLists() {
     mEnemyList.clear();
-    for (Enemy* enemy : object().getComponentsInChildren<Enemy>(false))
-        if (!enemy->object().destroyed())
-            mEnemyList.emplace_back(enemy);
+    for (Enemy* enemy : battleObjects<Enemy>())
+        mEnemyList.emplace_back(enemy);
     mPropList.clear();
-    for (Prop* prop : object().getComponentsInChildren<Prop>(false))
-        if (!prop->object().destroyed())
-            mPropList.emplace_back(prop);
+    for (Prop* prop : battleObjects<Prop>())
+        mPropList.emplace_back(prop);
 }
 
 std::vector<Enemy*> GameProcess::GetEnemyList() const {
@@ -579,7 +576,14 @@ void GameProcess::OnGameMenu_Continue() {
 }
 
 void GameProcess::OnGameMenu_Option() {
-    // The options window belongs to the lobby; the battle opens it over its canvas once it is connected.
+    if (!mCanvas || !mGameMenu)
+        return;
+    mGameMenu->Hide();
+    Handle<GameMenu> menu = mGameMenu;
+    uiSeams().battleWindows->openOptions(mCanvas->transform(), [menu] {
+        if (menu)
+            menu->Show();
+    });
 }
 
 void GameProcess::OnGameMenu_MainMenu() {

@@ -12,6 +12,8 @@
 #include "battle/StageWaves.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace vorthane {
 
@@ -202,6 +204,10 @@ public:
     /// Shows a damage number at a screen point, under the main interface.
     void ShowDamageNumber(glm::vec3 screenPoint, float raise, const std::string& text, float scale, glm::vec4 color);
 
+    /// The components of one type on the battle's own objects (its direct children): actors, props, effects.
+    template <class T>
+    std::vector<T*> battleObjects() const;
+
 private:
     void runTestSetUp();
     void gatherLists();
@@ -269,5 +275,18 @@ private:
     Handle<HeadshotMessage> mHeadshotMessage;
     Handle<WaveMessage> mWaveMessage;
 };
+
+template <class T>
+std::vector<T*> GameProcess::battleObjects() const {
+    std::vector<T*> found;
+    const int count = transform().childCount();
+    for (int i = 0; i < count; ++i) {
+        Object& child = transform().child(i)->object();
+        if (child.activeInHierarchy() && !child.destroyed())
+            if (T* component = child.getComponent<T>())
+                found.push_back(component);
+    }
+    return found;
+}
 
 } // namespace vorthane

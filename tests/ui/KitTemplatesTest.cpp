@@ -57,6 +57,9 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
         if (path.starts_with("Templates/Battle/"))
             continue;
         SCOPED_TRACE(path);
+        // The platform's windows use components of the floors above; the app's content test loads them.
+        if (path.starts_with("Templates/Platform/"))
+            continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);

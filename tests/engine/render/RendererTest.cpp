@@ -226,19 +226,23 @@ TEST(RendererWithoutDisplay, saysSoInOneLine) {
 }
 
 TEST(RendererWithoutDisplay, saysSoWhenThereIsNoGlEs3) {
-    // Mesa, told to offer no more than GL ES 2.0, refuses the context the renderer asks for.
-    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-    WindowSettings settings;
-    settings.offscreen = true;
-    try {
-        Renderer renderer(settings, [](std::string_view) { return std::optional<std::string>(); });
-        FAIL() << "a GL ES 3.0 context opened on a GL ES 2.0 driver";
-    } catch (const RenderError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("OpenGL ES 3.0 is not available"), std::string::npos) << message;
-        EXPECT_EQ(message.find('\n'), std::string::npos);
-    }
-    EXPECT_EQ(Renderer::current(), nullptr);
+    // Mesa, told to offer no more than GL ES 2.0, refuses the context the renderer asks for. It reads that when it
+    // is first loaded, so the case runs in a fresh process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto attempt = [] {
+        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+        WindowSettings settings;
+        settings.offscreen = true;
+        try {
+            Renderer renderer(settings, [](std::string_view) { return std::optional<std::string>(); });
+        } catch (const RenderError& error) {
+            const std::string message = error.what();
+            std::fprintf(stderr, "%s\n", message.c_str());
+            std::exit(message.find('\n') == std::string::npos && !Renderer::current() ? 0 : 2);
+        }
+        std::exit(1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "OpenGL ES 3.0 is not available");
 }
 
 } // namespace

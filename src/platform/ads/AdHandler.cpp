@@ -1,0 +1,171 @@
+#include "platform/ads/AdHandler.h"
+
+#include "engine/core/Logging.h"
+#include "engine/core/Time.h"
+#include "foundation/SaveFile.h"
+
+namespace vorthane {
+
+using services::AdKind;
+
+void AdHandler::connect(services::Ads* ads, services::Consent* consent) {
+    sAds = ads;
+    sConsent = consent;
+}
+
+AdHandler* AdHandler::GetInstance() {
+    static AdHandler instance;
+    return &instance;
+}
+
+void AdHandler::Init() {
+    if (!sAds || mStarted)
+        return;
+    mStarted = true;
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
+        if (sAds->available(kind))
+            sAds->load(kind);
+}
+
+void AdHandler::showBanner() {
+    mBannerShown = true;
+    if (sAds && sAds->isReady(AdKind::Banner))
+        sAds->show(AdKind::Banner);
+}
+
+void AdHandler::hideBanner() {
+    mBannerShown = false;
+    if (sAds)
+        sAds->hide(AdKind::Banner);
+}
+
+bool AdHandler::IsReadyInterstitialAd() const {
+    return sAds && mStarted && sAds->isReady(AdKind::Interstitial);
+}
+
+void AdHandler::ShowInterstitialAd(OnAdResult callback) {
+    if (!IsReadyInterstitialAd())
+        return;
+    mCallback = std::move(callback);
+    sAds->show(AdKind::Interstitial);
+}
+
+bool AdHandler::IsReadyRewaredAd() const {
+    return sAds && mStarted && sAds->isReady(AdKind::Rewarded);
+}
+
+void AdHandler::ShowRewardVideo(OnAdResult callback) {
+    if (!IsReadyRewaredAd())
+        return;
+    mCallback = std::move(callback);
+    sAds->show(AdKind::Rewarded);
+}
+
+void AdHandler::update() {
+    pumpConsent();
+    if (!sAds || !mStarted)
+        return;
+    sAds->update();
+    const double now = Time::get().unscaledTime;
+
+    const services::AdEvents banner = sAds->takeEvents(AdKind::Banner);
+    if (banner.loaded)
+        logInfo("AdHandler : CreateBannerAd : True");
+    if (banner.loadFailed) {
+        logInfo("AdHandler : CreateBannerAd : False");
+        // A network with nothing to show fails at once; asking again every frame would only spin.
+        mBannerRetryAt = now + BANNER_RETRY_SECONDS;
+    }
+    if (mBannerRetryAt >= 0 && now >= mBannerRetryAt) {
+        mBannerRetryAt = -1;
+        sAds->load(AdKind::Banner);
+    }
+    if (banner.loaded && !mBannerShown)
+        sAds->hide(AdKind::Banner);
+
+    const services::AdEvents interstitial = sAds->takeEvents(AdKind::Interstitial);
+    if (interstitial.loaded || interstitial.loadFailed)
+        logInfo("AdHandler : CreateInterstitialAd : {}", interstitial.loaded ? "True" : "False");
+    if (interstitial.closed)
+        sAds->load(AdKind::Interstitial);
+
+    const services::AdEvents video = sAds->takeEvents(AdKind::Rewarded);
+    if (video.loaded)
+        logInfo("AdHandler : OnRewardBasedVideoAdLoaded");
+    if (video.loadFailed) {
+        logInfo("AdHandler :OnRewardBasedVideoAdFailedToLoad");
+        if (!mRewardRetried) {
+            mRewardRetried = true;
+            sAds->load(AdKind::Rewarded);
+        }
+    }
+    if (video.closed)
+        sAds->load(AdKind::Rewarded);
+
+    // The codes of the ad being shown, in their order; nothing after the close.
+    const bool open = interstitial.opened || video.opened;
+    const bool close = interstitial.closed || video.closed;
+    OnAdResult callback = mCallback;
+    if (video.rewarded && callback)
+        callback(SUCCESS);
+    if (open && callback)
+        callback(OPEN);
+    if (close) {
+        if (callback)
+            callback(CLOSE);
+        mCallback = {};
+    }
+}
+
+void AdHandler::ShowPrivacyOptions(OnUmpResult callback) {
+    sUmpCallback = std::move(callback);
+    if (!sConsent) {
+        if (OnUmpResult told = sUmpCallback)
+            told(false);
+        return;
+    }
+    logInfo("### UMP 1 : {}", static_cast<int>(sConsent->status()));
+    sConsent->requestUpdate();
+    sUmpUpdating = true;
+    sUmpForm = false;
+}
+
+void AdHandler::pumpConsent() {
+    if (!sConsent || (!sUmpUpdating && !sUmpForm))
+        return;
+    sConsent->update();
+    auto tell = [](bool result) {
+        sUmpUpdating = sUmpForm = false;
+        if (OnUmpResult told = sUmpCallback)
+            told(result);
+    };
+    if (sUmpUpdating && sConsent->takeUpdated()) {
+        sUmpUpdating = false;
+        const services::ConsentStatus status = sConsent->status();
+        logInfo("### UMP 3 : {}", static_cast<int>(status));
+        if (status == services::ConsentStatus::NotRequired || status == services::ConsentStatus::Obtained) {
+            tell(true);
+        } else if (!sConsent->formAvailable()) {
+            logInfo("### UMP 5-1");
+            tell(false);
+        } else {
+            logInfo("### UMP 5-2");
+            sConsent->showForm();
+            sUmpForm = true;
+        }
+        return;
+    }
+    if (sUmpForm && sConsent->takeFormDismissed()) {
+        const services::ConsentStatus status = sConsent->status();
+        logInfo("### UMP 7 : {}", static_cast<int>(status));
+        tell(status == services::ConsentStatus::NotRequired || status == services::ConsentStatus::Obtained);
+    }
+}
+
+bool AdHandler::IsConsentObtained() {
+    if (SaveFile::getFileSize("UMP") > 0)
+        return true;
+    return sConsent && sConsent->status() == services::ConsentStatus::Obtained;
+}
+
+} // namespace vorthane

@@ -1,0 +1,61 @@
+#include "platform/windows/LeaderboardWindowMgr.h"
+
+#include "engine/scene/Object.h"
+#include "platform/social/SocialMgr.h"
+
+namespace vorthane {
+namespace {
+
+std::string standing(const std::optional<int64_t>& score, const std::optional<int64_t>& rank) {
+    if (!score)
+        return "No score yet";
+    return rank ? fmt::format("Best {}  ·  rank {}", *score, *rank) : fmt::format("Best {}", *score);
+}
+
+} // namespace
+
+Object* LeaderboardWindowMgr::open(const std::string& board) {
+    Object* window = openTemplate(TEMPLATE);
+    if (window)
+        if (auto* screen = window->getComponent<LeaderboardWindowMgr>())
+            screen->mBoard = board;
+    return window;
+}
+
+void LeaderboardWindowMgr::onStart() {
+    services::GameServices* services = SocialMgr::services();
+    if (!services) {
+        showMessage("The game services cannot be reached.");
+        return;
+    }
+    auto self = handleAs<LeaderboardWindowMgr>();
+    if (mBoard.empty()) {
+        services->loadLeaderboards([self](std::optional<std::vector<services::Leaderboard>> boards) {
+            if (!self)
+                return;
+            if (!boards) {
+                self->showMessage("The game services did not answer. Try again later.");
+                return;
+            }
+            std::vector<Row> rows;
+            for (const services::Leaderboard& board : *boards)
+                rows.push_back({board.name, standing(board.score, board.rank), !board.score});
+            self->showRows("LEADERBOARDS", rows);
+        });
+        return;
+    }
+    services->loadLeaderboard(mBoard, ROWS, [self](std::optional<services::Leaderboard> board) {
+        if (!self)
+            return;
+        if (!board) {
+            self->showMessage("The game services did not answer. Try again later.");
+            return;
+        }
+        std::vector<Row> rows;
+        for (const services::Leaderboard::Row& row : board->rows)
+            rows.push_back({fmt::format("{}. {}", row.rank, row.name), fmt::format("{}", row.score), false});
+        self->showRows(board->name, rows);
+    });
+}
+
+} // namespace vorthane
