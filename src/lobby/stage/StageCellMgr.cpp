@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/records/StageSaveData.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
 #include "lobby/stage/StageTableViewController.h"
@@ -29,6 +30,13 @@ std::string rankLetter(int rank) {
 
 } // namespace
 
+void StageCellMgr::onCreate() {
+    // Every copy of the cell answers its own open face's press.
+    if (Object* face = object().findDescendant("OpenCell", true))
+        if (auto* button = face->getComponent<Button>())
+            button->onClick.add(*this, [this] { onCellClick(); });
+}
+
 void StageCellMgr::UpdateContent(const StageCellData& row) {
     mCellData = row;
     object().setName("StageCell_" + std::to_string(row.getStageIndex()));
@@ -50,7 +58,8 @@ void StageCellMgr::fillOpen(Object& face, const StageCellData& row) {
     const bool ranked = row.iRank != 0;
     if (Object* back = face.findDescendant("BackImage", true))
         if (auto* image = back->getComponent<ImageView>())
-            image->setColor(ranked ? glm::vec4(1.0f, 166 / 255.0f, 55 / 255.0f, 1) : glm::vec4(1.0f, 208 / 255.0f, 2 / 255.0f, 1));
+            image->setColor(ranked ? glm::vec4(1.0f, 166 / 255.0f, 55 / 255.0f, 1)
+                                   : glm::vec4(1.0f, 208 / 255.0f, 2 / 255.0f, 1));
     show(face, "rankImage", ranked);
     show(face, "priceImage", !ranked);
     show(face, "priceLabel", !ranked);
