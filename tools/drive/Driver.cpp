@@ -384,7 +384,9 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     game.window.vsync = false;
     mGame = std::make_unique<Game>(std::move(game));
     Engine::instance().setDrawing(false);
-    static const bool battleState = (addStateProvider(describeRecord), addStateProvider(BattleScript::describe), true);
+    // The record's keys come first, so that a provider added before the game can still override them.
+    static const bool battleState = (Commands::providers().insert(Commands::providers().begin(), describeRecord),
+                                     addStateProvider(BattleScript::describe), true);
     (void)battleState;
     mNextFrame = std::chrono::steady_clock::now();
 }
