@@ -407,6 +407,9 @@ void Driver::frame(bool draw) {
         engine.runFrame();
         engine.setDrawing(false);
     }
+    // The game may close itself, as its exit question does.
+    if (engine.quitRequested())
+        mFinished = true;
     if (mOptions.realTime) {
         mNextFrame += std::chrono::microseconds(1'000'000 / FRAMES_PER_SECOND);
         std::this_thread::sleep_until(mNextFrame);
