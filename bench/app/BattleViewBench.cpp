@@ -42,7 +42,10 @@ Game& game() {
         options.window.offscreen = true;
         options.window.vsync = false;
         options.window.size = {1280, 720};
-        return new Game(options);
+        auto* made = new Game(options);
+        // Whatever the game opens first gives way to the stages loaded below.
+        SceneManager::instance().clear();
+        return made;
     }();
     return *instance;
 }

@@ -16,6 +16,8 @@
 #include "battle/hud/PlayerInfo.h"
 #include "battle/hud/Tutorial.h"
 #include "battle/hud/WeaponInfo.h"
+#include "battle/pvp/PvPInfo.h"
+#include "battle/pvp/PvPPlayerInfo.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/scene/Registry.h"
 
@@ -27,6 +29,9 @@ void registerBattleComponents() {
     Registry::component<GameProcess>("GameProcess");
     Registry::component<TemplateCatalog>("TemplateCatalog");
     Registry::component<SoundManager>("SoundManager");
+    Registry::component<PvPInfo>("PvPInfo");
+    Registry::handler<PvPInfo>("OnCloseButton", &PvPInfo::OnCloseButton);
+    Registry::component<PvPPlayerInfo>("PvPPlayerInfo");
     Registry::component<MaterialManager>("MaterialManager");
     Registry::component<MainCamera>("MainCamera");
     Registry::component<Player>("Player");

@@ -53,18 +53,14 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
     auto templates = Resources::list("Templates", ".json");
     ASSERT_GT(templates.size(), 25u);
     for (const std::string& path : templates) {
-        // The battle's templates need the game's physics layers; the whole-game content test loads those.
-        if (path.starts_with("Templates/Battle/"))
+        // The floors above the interface make templates of their own components; the game's content test loads
+        // those with every component registered.
+        if (path.starts_with("Templates/Battle/") || path.starts_with("Templates/Lobby/") ||
+            path.starts_with("Templates/Platform/") || path.starts_with("Templates/Quorvel/") ||
+            path == "Templates/Logo" || path == "Templates/Weapon/WeaponHaveList" ||
+            path == "Templates/Window/ConfirmWindow" || path == "Templates/Stage/StageRewardWindow")
             continue;
         SCOPED_TRACE(path);
-        // The platform's windows use components of the floors above; the app's content test loads them.
-        if (path.starts_with("Templates/Platform/"))
-            continue;
-        // So do the lobby's screens.
-        if (path.starts_with("Templates/Lobby/") || path == "Templates/Logo" ||
-            path == "Templates/Weapon/WeaponHaveList" || path == "Templates/Window/ConfirmWindow" ||
-            path == "Templates/Stage/StageRewardWindow")
-            continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);

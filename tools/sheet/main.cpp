@@ -168,6 +168,8 @@ int run(const Options& options) {
     Game instance(game);
     Engine& engine = Engine::instance();
     engine.setDrawing(false);
+    // Whatever the game opens first (the lobby, or the battle's launcher) gives way to an empty world.
+    SceneManager::instance().clear();
     if (!options.scene.empty()) {
         SceneManager::instance().load(options.scene);
         engine.runFrame();

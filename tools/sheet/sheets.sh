@@ -60,8 +60,8 @@ for entry in "${guns[@]}"; do
     --model-yaw 0 --no-floor --width 640 --height 360 --hold "Models/weapons/$name" --grip "$x" "$y" "$z" \
     --eye 0 2.178 -10.433 --pitch 0 --fov 60
 done
-sheet "$out/guns.png" "${preview[@]}" --no-floor --width 1500 --height 900 --model-yaw 90 --spacing 3.0 --row-height 1.0 \
-  --wrap 5 --centre-height 0.05 --pitch 0
+sheet "$out/guns.png" "${preview[@]}" --no-floor --width 1500 --height 900 --model-yaw 70 --spacing 3.0 --row-height 1.0 \
+  --wrap 5 --centre-height 0.05 --pitch 10
 sheet "$out/guns-in-hand.png" "${held[@]}" -c Controllers/Player --wrap 5 --spacing 2.2 --row-height 3.2 --model-yaw 120 \
   --no-floor --width 1500 --height 1300
 

@@ -4,6 +4,7 @@
 
 #include "engine/controls/RectTransform.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 
@@ -45,6 +46,19 @@ void ImageView::setSprite(std::string path) {
         return;
     mSpritePath = std::move(path);
     mSpriteLoaded = false;
+}
+
+void ImageView::setTexture(std::shared_ptr<Texture> texture) {
+    if (!texture)
+        return;
+    auto sheet = std::make_shared<SpriteSheet>();
+    sheet->atlas.size = {texture->width(), texture->height()};
+    SpriteFrame& frame = sheet->atlas.sprites["whole"];
+    frame.size = sheet->atlas.size;
+    sheet->texture = std::move(texture);
+    mSpritePath.clear();
+    mSprite = Sprite{sheet, &frame};
+    mSpriteLoaded = true;
 }
 
 const Sprite& ImageView::sprite() const {

@@ -16,6 +16,8 @@ public:
     /// "Sheet/name"; an empty path draws a flat colour.
     const std::string& spritePath() const { return mSpritePath; }
     void setSprite(std::string path);
+    /// Shows the whole of a texture made at run time, such as a downloaded picture.
+    void setTexture(std::shared_ptr<Texture> texture);
     const Sprite& sprite() const;
 
     Kind kind() const { return mKind; }

@@ -2,7 +2,11 @@
 
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/SaveFile.h"
+#include "platform/ads/AdCardMgr.h"
+#include "services/StandInAds.h"
 
 namespace vorthane {
 
@@ -13,6 +17,16 @@ void AdHandler::connect(services::Ads* ads, services::Consent* consent) {
     sConsent = consent;
 }
 
+namespace {
+
+/// Runs the ads' frame work for the whole process.
+class AdFrame final : public Component {
+protected:
+    void onFrame() override { AdHandler::GetInstance()->update(); }
+};
+
+} // namespace
+
 AdHandler* AdHandler::GetInstance() {
     static AdHandler instance;
     return &instance;
@@ -22,6 +36,9 @@ void AdHandler::Init() {
     if (!sAds || mStarted)
         return;
     mStarted = true;
+    Object& pump = createObject("AdHandler");
+    pump.addComponent<AdFrame>();
+    SceneManager::instance().keepAcrossLoads(pump);
     for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
         if (sAds->available(kind))
             sAds->load(kind);
@@ -63,6 +80,7 @@ void AdHandler::ShowRewardVideo(OnAdResult callback) {
 
 void AdHandler::update() {
     pumpConsent();
+    showCards();
     if (!sAds || !mStarted)
         return;
     sAds->update();
@@ -160,6 +178,30 @@ void AdHandler::pumpConsent() {
         logInfo("### UMP 7 : {}", static_cast<int>(status));
         tell(status == services::ConsentStatus::NotRequired || status == services::ConsentStatus::Obtained);
     }
+}
+
+void AdHandler::showCards() {
+    auto* ads = dynamic_cast<services::StandInAds*>(sAds);
+    auto* consent = dynamic_cast<services::StandInConsent*>(sConsent);
+    auto keep = [&](Handle<Object>& card, bool wanted, std::string_view path) {
+        if (wanted && !card) {
+            if (Object* made = tryInstantiate(path)) {
+                if (auto* manager = made->getComponentInChildren<AdCardMgr>(true))
+                    manager->bind(ads, consent);
+                card = made->handle();
+            }
+        } else if (!wanted && card) {
+            destroy(*card);
+            card.reset();
+        }
+    };
+    if (ads) {
+        keep(mBannerCard, ads->showing(AdKind::Banner), BANNER_CARD);
+        const bool video = ads->showing(AdKind::Rewarded);
+        keep(mAdCard, video || ads->showing(AdKind::Interstitial), video ? VIDEO_CARD : AD_CARD);
+    }
+    if (consent)
+        keep(mConsentCard, consent->formShowing(), CONSENT_CARD);
 }
 
 bool AdHandler::IsConsentObtained() {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 #include "services/Ads.h"
 
 namespace vorthane {
@@ -34,9 +36,15 @@ public:
 
     /// The least time between two banner loads after failures.
     static constexpr float BANNER_RETRY_SECONDS = 30;
+    static constexpr std::string_view BANNER_CARD = "Templates/Platform/AdBanner";
+    static constexpr std::string_view AD_CARD = "Templates/Platform/AdCard";
+    static constexpr std::string_view VIDEO_CARD = "Templates/Platform/VideoAdCard";
+    static constexpr std::string_view CONSENT_CARD = "Templates/Platform/ConsentCard";
 
 private:
     void pumpConsent();
+    /// The stand-ins' cards: put up while their ad or form shows, taken down when it no longer does.
+    void showCards();
 
     static inline services::Ads* sAds = nullptr;
     static inline services::Consent* sConsent = nullptr;
@@ -49,6 +57,7 @@ private:
     bool mRewardRetried = false;
     double mBannerRetryAt = -1;
     bool mBannerShown = false;
+    Handle<Object> mBannerCard, mAdCard, mConsentCard;
 };
 
 } // namespace vorthane

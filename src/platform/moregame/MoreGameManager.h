@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "platform/moregame/MoreGamePackage.h"
+#include "services/HttpClient.h"
+#include "services/ServiceSettings.h"
+
+namespace vorthane {
+
+class Texture;
+
+/// The maker's other games: downloads and filters their list, and fetches the page's pictures once into a cache
+/// in the data folder. Only http and https addresses are fetched, each within a size and a time limit.
+class MoreGameManager : public Component {
+public:
+    static constexpr std::string_view LIST_PATH = "/new_morelist/arcade/morelist.json";
+    static constexpr size_t MAX_LIST_BYTES = 256 << 10;
+    static constexpr size_t MAX_IMAGE_BYTES = 2 << 20;
+    static constexpr std::chrono::milliseconds TIMEOUT{10000};
+
+    /// The HTTP client, the content host's address and the game's own ids; the app connects them at start-up.
+    static void connect(services::HttpClient* http, std::string contentAddress,
+                        const services::ServiceSettings& settings);
+    static MoreGameManager* Instance();
+
+    /// One download run; it ends with `isDownloadComplete` set, whatever went wrong.
+    Routine Initialize();
+
+    std::shared_ptr<Texture> mainBGTexture, closeBGTexture, moreBGTexture, startBGTexture, itemBackBGTexture,
+        gotItTexture;
+    std::optional<std::string> mainBG_URL, gotIt_URL, itemBackBG_URL, moreBG_URL, startBG_URL, closeBG_URL;
+    std::vector<MoreGamePackage> moreGamePackages;
+    bool isDownloadComplete = false;
+
+    static const std::string& excludedPackage() { return sExcluded; }
+
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    struct Fetch {
+        bool done = false;
+        services::HttpResponse response;
+    };
+    std::shared_ptr<Fetch> fetch(const std::string& url, size_t maxBytes);
+    Routine loadImage(std::optional<std::string> address, std::shared_ptr<Texture>* target);
+
+    static inline services::HttpClient* sHttp = nullptr;
+    static inline std::string sContent;
+    static inline std::string sOwnPackage, sOwnIosId, sExcluded;
+};
+
+} // namespace vorthane
