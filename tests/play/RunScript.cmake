@@ -7,7 +7,14 @@ file(STRINGS ${SCRIPT} seedLine REGEX "^# seed: [0-9]+$" LIMIT_COUNT 1)
 if(seedLine)
   string(REGEX REPLACE "^# seed: " "" seed "${seedLine}")
 endif()
-execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${SCRIPT}
+# And for a desktop language of its own with a line "# locale: ko_KR".
+set(locale "")
+file(STRINGS ${SCRIPT} localeLine REGEX "^# locale: [A-Za-z_]+$" LIMIT_COUNT 1)
+if(localeLine)
+  string(REGEX REPLACE "^# locale: " "" locale "${localeLine}")
+  set(locale --locale ${locale})
+endif()
+execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${SCRIPT}
                 OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")
@@ -18,7 +25,7 @@ endif()
 # survive a restart.
 string(REGEX REPLACE "\\.drive$" ".next" next ${SCRIPT})
 if(EXISTS ${next})
-  execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${next}
+  execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${next}
                   OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")

@@ -28,6 +28,9 @@
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
+#include "platform/maker/QuorvelCommon.h"
+#include "platform/maker/QuorvelSave.h"
+#include "platform/maker/TermsManager.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -113,6 +116,10 @@ void MainHandlerMgr::Init() {
         GlobalData::Init();
         DataStoreHandler::Init();
         ChargeData::init();
+        QuorvelSave::loadFile();
+        QuorvelCommon::GetCountryCode();
+        QuorvelCommon::GetGDPRCountryCode();
+        QuorvelCommon::GetTermsAgree();
         make(mBackground, DARK_BACKGROUND);
     }
     ProgressManager::SetProgressBar(&object());
@@ -148,6 +155,35 @@ void MainHandlerMgr::Init() {
         }
     }
 
+    // Where the law asks for it, nothing starts before the terms are agreed; the window is asked for again until
+    // they are.
+    if (!QuorvelCommon::isTermsAgree) {
+        if (mTermsPending)
+            return;
+        PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+        PopupWindowData request(PopupWindowHandler::ID_TERMS_WINDOW);
+        Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+        auto slot = std::make_shared<int>(-1);
+        if (popups)
+            *slot = popups->addWindow(request, [self, slot](Object& window) {
+                if (auto* terms = window.getComponentInChildren<TermsManager>(true))
+                    terms->SetClose([self, slot] {
+                        QuorvelCommon::GetTermsAgree();
+                        if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                            queue->deleteWindow(*slot);
+                        if (self) {
+                            self->mTermsPending = false;
+                            self->Init();
+                        }
+                    });
+            });
+        if (*slot >= 0) {
+            mTermsPending = true;
+            return;
+        }
+        logError("the terms window cannot open; the game starts without it");
+    }
+
     if (mLogoWindow)
         destroy(*mLogoWindow);
     if (mBackground)
@@ -155,6 +191,7 @@ void MainHandlerMgr::Init() {
 
     if (!bTitle) {
         bTitle = true;
+        QuorvelSave::addTitleShowCount();
         if (make(mTitlePage, TITLE_PAGE))
             return;
         // Without a title page the record is still loaded before the lobby.

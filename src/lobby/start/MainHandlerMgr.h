@@ -70,6 +70,7 @@ private:
 
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
+    bool mTermsPending = false;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
 };
 
