@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScript.h"
+#include "drive/RecordState.h"
 #include "engine/controls/ControlQuery.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
@@ -361,6 +362,13 @@ struct Driver::Commands {
         answer["scene"] = "Hexmarrow";
     }
 
+    static void set(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "set KEY VALUE");
+        if (const auto error = setRecord(words[0], words[1]))
+            throw Failure{*error};
+        answer["key"] = words[0];
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -372,7 +380,7 @@ struct Driver::Commands {
             {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
-            {"battle", battle}, {"wheel", wheel},
+            {"battle", battle}, {"wheel", wheel}, {"set", set},
         };
         return commands;
     }
@@ -394,7 +402,9 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     game.window.vsync = false;
     mGame = std::make_unique<Game>(std::move(game));
     Engine::instance().setDrawing(false);
-    static const bool battleState = (addStateProvider(BattleScript::describe), true);
+    // The record's keys come first, so that a provider added before the game can still override them.
+    static const bool battleState = (Commands::providers().insert(Commands::providers().begin(), describeRecord),
+                                     addStateProvider(BattleScript::describe), true);
     (void)battleState;
     mNextFrame = std::chrono::steady_clock::now();
 }
@@ -415,6 +425,9 @@ void Driver::frame(bool draw) {
         engine.runFrame();
         engine.setDrawing(false);
     }
+    // The game may close itself, as its exit question does.
+    if (engine.quitRequested())
+        mFinished = true;
     if (mOptions.realTime) {
         mNextFrame += std::chrono::microseconds(1'000'000 / FRAMES_PER_SECOND);
         std::this_thread::sleep_until(mNextFrame);

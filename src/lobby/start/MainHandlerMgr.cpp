@@ -26,6 +26,11 @@
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/start/LogoMgr.h"
+#include "lobby/weapons/WeaponHaveListMgr.h"
+#include "lobby/windows/ConfirmWindowMgr.h"
+#include "platform/maker/QuorvelCommon.h"
+#include "platform/maker/QuorvelSave.h"
+#include "platform/maker/TermsManager.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -46,6 +51,7 @@ constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
+constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
 
@@ -110,6 +116,10 @@ void MainHandlerMgr::Init() {
         GlobalData::Init();
         DataStoreHandler::Init();
         ChargeData::init();
+        QuorvelSave::loadFile();
+        QuorvelCommon::GetCountryCode();
+        QuorvelCommon::GetGDPRCountryCode();
+        QuorvelCommon::GetTermsAgree();
         make(mBackground, DARK_BACKGROUND);
     }
     ProgressManager::SetProgressBar(&object());
@@ -145,6 +155,35 @@ void MainHandlerMgr::Init() {
         }
     }
 
+    // Where the law asks for it, nothing starts before the terms are agreed; the window is asked for again until
+    // they are.
+    if (!QuorvelCommon::isTermsAgree) {
+        if (mTermsPending)
+            return;
+        PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+        PopupWindowData request(PopupWindowHandler::ID_TERMS_WINDOW);
+        Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+        auto slot = std::make_shared<int>(-1);
+        if (popups)
+            *slot = popups->addWindow(request, [self, slot](Object& window) {
+                if (auto* terms = window.getComponentInChildren<TermsManager>(true))
+                    terms->SetClose([self, slot] {
+                        QuorvelCommon::GetTermsAgree();
+                        if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                            queue->deleteWindow(*slot);
+                        if (self) {
+                            self->mTermsPending = false;
+                            self->Init();
+                        }
+                    });
+            });
+        if (*slot >= 0) {
+            mTermsPending = true;
+            return;
+        }
+        logError("the terms window cannot open; the game starts without it");
+    }
+
     if (mLogoWindow)
         destroy(*mLogoWindow);
     if (mBackground)
@@ -152,6 +191,7 @@ void MainHandlerMgr::Init() {
 
     if (!bTitle) {
         bTitle = true;
+        QuorvelSave::addTitleShowCount();
         if (make(mTitlePage, TITLE_PAGE))
             return;
         // Without a title page the record is still loaded before the lobby.
@@ -164,8 +204,13 @@ void MainHandlerMgr::Init() {
 void MainHandlerMgr::lobbyStep() {
     playLobbyMusic(true);
     if (Object* top = make(menuTop, TOP_MENU))
-        if (auto* bar = top->getComponent<TopMenuMgr>())
+        if (auto* bar = top->getComponent<TopMenuMgr>()) {
             bar->setType(TopMenuMgr::TYPE_ALL);
+            bar->setLevel();
+            bar->setCoinCount();
+            bar->setDiamondCount();
+            bar->setMark();
+        }
     make(mMainMenu, MAIN_MENU);
     bMainMenu = true;
 
@@ -207,10 +252,52 @@ void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex,
         StartGame(gameType, areaIndex, stageIndex, autoPlay);
         return;
     }
-    if (GlobalData::getWeaponHandler().getBringWeaponCount() > 0)
-        StartGame(gameType, areaIndex, stageIndex, autoPlay);
-    else
-        logWarning("no weapon can be carried into the battle");
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    PopupWindowData request(PopupWindowHandler::ID_WEAPON_HAVE_LIST_WINDOW);
+    Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [=](Object& window) {
+        auto* list = window.getComponent<WeaponHaveListMgr>();
+        if (!list)
+            return;
+        list->SetButtonClick([=](WeaponHaveListMgr&, int button) {
+            if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                queue->deleteWindow(*slot);
+            if (!self || button != WeaponHaveListMgr::GAME_START)
+                return;
+            if (GlobalData::getWeaponHandler().getBringWeaponCount() > 0)
+                self->StartGame(gameType, areaIndex, stageIndex, autoPlay);
+            else
+                self->refuseWithoutWeapons();
+        });
+    });
+}
+
+void MainHandlerMgr::refuseWithoutWeapons() {
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    std::string text = MenuString::loadSourceText(MenuString::DIALOG, NO_WEAPON_LINE).value_or("");
+    text = MenuString::replaceText(text.substr(0, text.find('@')));
+    PopupWindowData request(PopupWindowHandler::ID_CONFIRM_WINDOW);
+    Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [=](Object& window) {
+        auto* confirm = window.getComponent<ConfirmWindowMgr>();
+        if (!confirm)
+            return;
+        confirm->set(text, [=] {
+            if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                queue->deleteWindow(*slot);
+            if (!self)
+                return;
+            self->destroyStage();
+            self->destroyItem();
+            self->setTopMenuType(TopMenuMgr::TYPE_BASIC);
+        });
+    });
 }
 
 void MainHandlerMgr::StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {

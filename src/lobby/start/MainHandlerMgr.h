@@ -60,6 +60,7 @@ private:
     void applyBattleResult();
     void StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
     void askExit();
+    void refuseWithoutWeapons();
     Object* make(Handle<Object>& slot, const char* templatePath);
 
     static inline Handle<MainHandlerMgr> Instance;
@@ -69,6 +70,7 @@ private:
 
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
+    bool mTermsPending = false;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
 };
 
