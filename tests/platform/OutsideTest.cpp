@@ -111,7 +111,10 @@ TEST(DeviceBridge, APageThatIsNotSetOpensNothing) {
     PlatformToolsManager::OpenMoregame();
     EXPECT_FALSE(PlatformToolsManager::openPage("help_centre_en"));
     EXPECT_TRUE(PlatformToolsManager::openPage("social_page"));
-    EXPECT_EQ(device.opened, std::vector<std::string>{"https://example.org/vorthane"});
+    EXPECT_FALSE(PlatformToolsManager::openPagePath("consent_server", "/GdprServer/aosdesc.html"));
+    EXPECT_TRUE(PlatformToolsManager::openPagePath("social_page", "/GdprServer/aosdesc.html"));
+    EXPECT_EQ(device.opened, (std::vector<std::string>{"https://example.org/vorthane",
+                                                       "https://example.org/vorthane/GdprServer/aosdesc.html"}));
     EXPECT_TRUE(PlatformToolsManager::IsAppInstalled("org.example.zombies"));
     EXPECT_FALSE(PlatformToolsManager::IsAppInstalled(""));
     EXPECT_EQ(PlatformToolsManager::StringToAsciiBytes("ab"), (std::vector<uint8_t>{'a', 'b', 0}));
