@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TempDataFolder.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/SaveFile.h"
 #include "platform/ads/AdHandler.h"
 #include "platform/device/PlatformToolsManager.h"
@@ -129,7 +131,10 @@ protected:
         handler.Init();
         handler.update();
     }
-    void TearDown() override { AdHandler::connect(nullptr, nullptr); }
+    void TearDown() override {
+        AdHandler::connect(nullptr, nullptr);
+        SceneManager::instance().clear();
+    }
 
     std::vector<AdHandler::RESULT> codes;
     AdHandler::OnAdResult record = [this](AdHandler::RESULT code) { codes.push_back(code); };
@@ -170,6 +175,32 @@ TEST_F(Ads, NothingReadyNothingReported) {
     handler.ShowRewardVideo(record);
     handler.update();
     EXPECT_EQ(codes, (std::vector{AdHandler::OPEN, AdHandler::SUCCESS, AdHandler::CLOSE}));
+}
+
+TEST(AdBanner, ReloadsAfterAFailureArePaced) {
+    services::StandInAds ads{services::ServiceSettings::Ads{"stand-in-banner", "", ""}};
+    AdHandler handler;
+    AdHandler::connect(&ads, nullptr);
+    ads.failLoads(services::AdKind::Banner, 1);
+    Time& time = Time::get();
+    const double start = time.unscaledTime;
+    handler.Init();
+    handler.update();
+    // The failure is heard; a network with nothing to show is not asked again each frame.
+    for (int frame = 0; frame < 100; ++frame) {
+        time.unscaledTime = start + frame * 0.25;
+        handler.update();
+        EXPECT_FALSE(ads.isReady(services::AdKind::Banner)) << frame;
+    }
+    time.unscaledTime = start + AdHandler::BANNER_RETRY_SECONDS + 0.1;
+    handler.update();
+    handler.update();
+    EXPECT_TRUE(ads.isReady(services::AdKind::Banner));
+    handler.showBanner();
+    EXPECT_TRUE(ads.showing(services::AdKind::Banner));
+    time.unscaledTime = start;
+    AdHandler::connect(nullptr, nullptr);
+    SceneManager::instance().clear();
 }
 
 TEST_F(Ads, ConsentAsksOnlyWhereTheCountryNeedsIt) {
