@@ -13,6 +13,9 @@ add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missin
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these falsely inside std::string and std::optional when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Some packages' flags define _XOPEN_SOURCE again over the shared precompiled header, which built without them.
+  add_compile_options(-Wno-macro-redefined)
 endif()
 
 if(VORTHANE_SANITIZERS)

@@ -63,6 +63,10 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {
     std::filesystem::create_directories(mOptions.dataDir, error);
     if (error)
         logWarning("cannot make the data folder {}: {}", mOptions.dataDir.string(), error.message());
+    // Two games saving into one folder would overwrite each other's record, so the second goes before it reads any.
+    mDataLock = DataFolderLock::acquire(mOptions.dataDir);
+    if (!mDataLock)
+        throw DataFolderBusy("another game is running on the data folder " + mOptions.dataDir.string());
     environment().dataDir = mOptions.dataDir;
 
     prepareGameContent();
@@ -84,7 +88,11 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {
 
     if (Resources::exists("Scenes/" + std::string(START_SCENE), {".json"}))
         SceneManager::instance().load(START_SCENE);
-    else
+    else if (Resources::exists("Scenes/" + std::string(BATTLE_LAUNCHER), {".json"})) {
+        // Until the lobby is there, the battle's test launcher opens a battle to play.
+        logInfo("no lobby scene: opening the battle's test launcher");
+        SceneManager::instance().load(BATTLE_LAUNCHER);
+    } else
         logError("missing resource Scenes/{}.json: nothing to show", START_SCENE);
 }
 

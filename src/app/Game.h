@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/render/Renderer.h"
+#include "foundation/DataFolderLock.h"
 
 namespace vorthane {
 
@@ -24,6 +27,12 @@ struct GameOptions {
     bool offline = false;
 };
 
+/// Another game runs on the same data folder; this one leaves it untouched.
+class DataFolderBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// What the settings file's [game] table says.
 struct GameSettings {
     /// With two games on one desktop, a window that loses focus may keep running.
@@ -40,8 +49,10 @@ class Game {
 public:
     /// The scene that a new process opens.
     static constexpr std::string_view START_SCENE = "Menu";
+    static constexpr std::string_view BATTLE_LAUNCHER = "MenuTest";
 
-    /// Throws RenderError when there is no display or no OpenGL ES 3.0.
+    /// Throws DataFolderBusy when another game holds the data folder, and RenderError when there is no display or no
+    /// OpenGL ES 3.0.
     explicit Game(GameOptions options);
     ~Game();
     Game(const Game&) = delete;
@@ -54,6 +65,7 @@ public:
 
 private:
     GameOptions mOptions;
+    std::optional<DataFolderLock> mDataLock;
     RenderSystem* mRender = nullptr;
 };
 

@@ -1,11 +1,13 @@
 #include "app/GameContent.h"
 
+#include "battle/BattleStats.h"
 #include "battle/RegisterBattle.h"
 #include "data/seams/DataSeams.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "lobby/RegisterLobby.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
@@ -21,12 +23,16 @@ void prepareGameContent() {
         registerUiComponents();
         registerPlatformComponents();
         registerBattleComponents();
+        registerLobbyComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
         // Completed missions show a toast, and changes to the record move the top bar's counters.
         static InterfaceLobbyHooks lobby;
         dataSeams().lobby = &lobby;
+        // The records read weapon and player stats from the battle's templates.
+        static BattleStats stats;
+        dataSeams().stats = &stats;
         // The save store's cloud copy and the missions' achievements go through the game services wrapper.
         static SocialCloudSaves cloud;
         dataSeams().cloud = &cloud;

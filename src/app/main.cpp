@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     } catch (const vorthane::RenderError& error) {
         std::fprintf(stderr, "vorthane: %s\n", error.what());
         return 1;
+    } catch (const vorthane::DataFolderBusy& error) {
+        std::fprintf(stderr, "vorthane: %s\n", error.what());
+        return 1;
     }
     return 0;
 }

@@ -36,6 +36,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
+#include "ui/seams/UiSeams.h"
 
 namespace vorthane {
 
@@ -46,12 +47,11 @@ namespace {
 
 GameProcess* sGP = nullptr;
 bool sIsDestroyed = false;
+int sCreatedCount = 0;
 
 constexpr int TUTORIAL_REGENERATION = 12;
 constexpr int REGENERATION = 7;
 constexpr int REGENERATION_COOLDOWN = 50;
-constexpr int BOSS_SPAWN_FRAME = 60;
-constexpr int BOSS_CONTROL_FRAME = 200;
 
 const char* languageCode(int language) {
     switch (language) {
@@ -96,6 +96,10 @@ GameProcess* GameProcess::GetInstance() {
 
 bool GameProcess::IsDestroyed() {
     return sIsDestroyed;
+}
+
+int GameProcess::CreatedCount() {
+    return sCreatedCount;
 }
 
 float GameProcess::GetScreenRatio() {
@@ -156,6 +160,7 @@ void GameProcess::onCreate() {
     Engine::instance().targetFrameRate = 60;
     sGP = this;
     sIsDestroyed = false;
+    ++sCreatedCount;
     ChargeData::init();
     GameResultData::Init();
     mTestMode = false;
@@ -217,10 +222,30 @@ void GameProcess::onDestroy() {
 }
 
 void GameProcess::gatherLists() {
-    mEnemyList = object().getComponentsInChildren<Enemy>(false);
-    mPropList = object().getComponentsInChildren<Prop>(false);
-    std::erase_if(mEnemyList, [](Enemy* e) { return e->object().destroyed(); });
-    std::erase_if(mPropList, [](Prop* p) { return p->object().destroyed(); });
+    mEnemyList.clear();
+    for (Enemy* enemy : battleObjects<Enemy>())
+        mEnemyList.emplace_back(enemy);
+    mPropList.clear();
+    for (Prop* prop : battleObjects<Prop>())
+        mPropList.emplace_back(prop);
+}
+
+std::vector<Enemy*> GameProcess::GetEnemyList() const {
+    std::vector<Enemy*> list;
+    list.reserve(mEnemyList.size());
+    for (const Handle<Enemy>& enemy : mEnemyList)
+        if (enemy && !enemy->object().destroyed())
+            list.push_back(enemy.get());
+    return list;
+}
+
+std::vector<Prop*> GameProcess::GetPropList() const {
+    std::vector<Prop*> list;
+    list.reserve(mPropList.size());
+    for (const Handle<Prop>& prop : mPropList)
+        if (prop && !prop->object().destroyed())
+            list.push_back(prop.get());
+    return list;
 }
 
 void GameProcess::widenYawLimits() {
@@ -230,7 +255,7 @@ void GameProcess::widenYawLimits() {
         return;
     const glm::vec3 c = camera->transform().position();
     float lowest = 0, highest = 0;
-    for (Enemy* enemy : mEnemyList) {
+    for (Enemy* enemy : GetEnemyList()) {
         const glm::vec3 e = enemy->transform().position();
         float a = Angle::GetAngle360(c.x, -c.z, e.x, -e.z);
         if (a > 180)
@@ -409,11 +434,12 @@ void GameProcess::SetGameState(GAMESTATE state) {
 }
 
 int GameProcess::GetAliveEnemyCount() const {
-    return int(std::count_if(mEnemyList.begin(), mEnemyList.end(), [](Enemy* e) { return e->GetHp() > 0; }));
+    const std::vector<Enemy*> enemies = GetEnemyList();
+    return int(std::count_if(enemies.begin(), enemies.end(), [](Enemy* e) { return e->GetHp() > 0; }));
 }
 
 Enemy* GameProcess::GetBoss() const {
-    for (Enemy* e : mEnemyList)
+    for (Enemy* e : GetEnemyList())
         if (e->GetEnemyIdx() == TemplateCatalog::ZOMBIE_TANK)
             return e;
     return nullptr;
@@ -424,7 +450,7 @@ Enemy* GameProcess::GetNearEnemy(const Enemy* from, float distance) const {
         return nullptr;
     Enemy* nearest = nullptr;
     float best = distance;
-    for (Enemy* e : mEnemyList) {
+    for (Enemy* e : GetEnemyList()) {
         if (e == from || e->GetHp() <= 0)
             continue;
         const float d = glm::distance(from->transform().position(), e->transform().position());
@@ -489,7 +515,7 @@ Enemy* GameProcess::AddEnemy(int kind, float x, float y, float z, int level) {
     enemy->Init(level);
     if (grenadeLesson)
         enemy->SetHPScale(100);
-    mEnemyList.push_back(enemy);
+    mEnemyList.emplace_back(enemy);
     return enemy;
 }
 
@@ -550,7 +576,14 @@ void GameProcess::OnGameMenu_Continue() {
 }
 
 void GameProcess::OnGameMenu_Option() {
-    // The options window belongs to the lobby; the battle opens it over its canvas once it is connected.
+    if (!mCanvas || !mGameMenu)
+        return;
+    mGameMenu->Hide();
+    Handle<GameMenu> menu = mGameMenu;
+    uiSeams().battleWindows->openOptions(mCanvas->transform(), [menu] {
+        if (menu)
+            menu->Show();
+    });
 }
 
 void GameProcess::OnGameMenu_MainMenu() {

@@ -12,6 +12,8 @@
 #include "battle/StageWaves.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace vorthane {
 
@@ -63,6 +65,8 @@ public:
 
     static GameProcess* GetInstance();
     static bool IsDestroyed();
+    /// How many battle controllers this process has made: a new battle is told from the last by it.
+    static int CreatedCount();
     static bool IsDebugMode() { return false; }
     static float GetScreenRatio();
     static float GetScreenRatio(float match);
@@ -113,9 +117,10 @@ public:
     Enemy* AddEnemy(int kind, float x, float y, float z, int level);
 
     glm::vec3 GetStageCenter() const;
-    const std::vector<Enemy*>& GetEnemyList() const { return mEnemyList; }
-    const std::vector<Prop*>& GetPropList() const { return mPropList; }
-    int GetEnemyCount() const { return int(mEnemyList.size()); }
+    /// The zombies and props gathered at this step that still stand (not destroyed since).
+    std::vector<Enemy*> GetEnemyList() const;
+    std::vector<Prop*> GetPropList() const;
+    int GetEnemyCount() const { return int(GetEnemyList().size()); }
     int GetAliveEnemyCount() const;
     Enemy* GetBoss() const;
     Enemy* GetNearEnemy(const Enemy* from, float distance) const;
@@ -199,6 +204,10 @@ public:
     /// Shows a damage number at a screen point, under the main interface.
     void ShowDamageNumber(glm::vec3 screenPoint, float raise, const std::string& text, float scale, glm::vec4 color);
 
+    /// The components of one type on the battle's own objects (its direct children): actors, props, effects.
+    template <class T>
+    std::vector<T*> battleObjects() const;
+
 private:
     void runTestSetUp();
     void gatherLists();
@@ -230,8 +239,8 @@ private:
     Handle<Object> mMainCamera;
     Handle<BulletTimeShot> mBulletTimeShot;
     Handle<Object> mPlayerPoint;
-    std::vector<Enemy*> mEnemyList;
-    std::vector<Prop*> mPropList;
+    std::vector<Handle<Enemy>> mEnemyList;
+    std::vector<Handle<Prop>> mPropList;
     float mScanLineZ = 100;
     glm::vec4 mScanDarkness{1};
     bool mTestMode = false;
@@ -266,5 +275,18 @@ private:
     Handle<HeadshotMessage> mHeadshotMessage;
     Handle<WaveMessage> mWaveMessage;
 };
+
+template <class T>
+std::vector<T*> GameProcess::battleObjects() const {
+    std::vector<T*> found;
+    const int count = transform().childCount();
+    for (int i = 0; i < count; ++i) {
+        Object& child = transform().child(i)->object();
+        if (child.activeInHierarchy() && !child.destroyed())
+            if (T* component = child.getComponent<T>())
+                found.push_back(component);
+    }
+    return found;
+}
 
 } // namespace vorthane

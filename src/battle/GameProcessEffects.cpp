@@ -90,7 +90,7 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
             player->SetShake(distance);
     }
     Camera* camera = battleCamera(*this);
-    const std::vector<Enemy*> enemies = mEnemyList;
+    const std::vector<Enemy*> enemies = GetEnemyList();
     for (Enemy* enemy : enemies) {
         if (enemy->object().destroyed() || enemy->GetHp() <= 0 || enemy->IsInvincible())
             continue;
@@ -114,7 +114,7 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
                 body->addForce({Angle::GetArcX(a, 10) * s, 3, Angle::GetArcY(a, 10) * s}, ForceMode::VelocityChange);
             }
     }
-    const std::vector<Prop*> props = mPropList;
+    const std::vector<Prop*> props = GetPropList();
     for (Prop* prop : props) {
         if (prop->object().destroyed() || prop->GetHp() <= 0)
             continue;
@@ -185,7 +185,7 @@ void GameProcess::AddSpark(float x, float y, float z, float scale, float force, 
     TemplateCatalog* catalog = TemplateCatalog::GetInstance();
     if (!catalog)
         return;
-    const int alive = int(object().getComponentsInChildren<Spark>(false).size());
+    const int alive = int(battleObjects<Spark>().size());
     const int n = std::min(int(randFloat(0.8f, 1.2f) * float(count)), MAX_SPARKS - alive);
     glm::vec4 color{1, 0.5f, 0, 1};
     switch (type) {
@@ -312,7 +312,7 @@ void GameProcess::RefreshShader() {
 }
 
 void GameProcess::RefreshEnemyShader() {
-    for (Enemy* enemy : mEnemyList)
+    for (Enemy* enemy : GetEnemyList())
         enemy->RefreshShader();
 }
 
@@ -391,7 +391,7 @@ void GameProcess::CheckPPE() {
         if (strength(BuffDebuff::DEBUFF_STUN, b, c, frame))
             camera->AddPPE(PostProcessEffect::Blur({1 + 1.5f * c, 1 + 1.5f * c, 1 + 1.5f * c, 1}, add, 30 * b));
     }
-    for (Shockwave* wave : object().getComponentsInChildren<Shockwave>(false))
+    for (Shockwave* wave : battleObjects<Shockwave>())
         camera->AddPPE(
             PostProcessEffect::Shockwave(glm::vec4(1), {0, 0, 0, 1}, wave->GetSize(), wave->GetX(), wave->GetY()));
 }

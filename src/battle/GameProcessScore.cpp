@@ -26,6 +26,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "ui/seams/UiSeams.h"
 
 namespace vorthane {
 
@@ -143,7 +144,7 @@ void GameProcess::ContinueGame() {
         player->AddBullet_AllWeapon(100);
         player->SetRotateAngle(0, 0);
     }
-    for (Enemy* enemy : mEnemyList)
+    for (Enemy* enemy : GetEnemyList())
         enemy->SetHoldFrame(randInt(50, 150));
     SetGameState(PLAY);
     GameResultData::mResultCode = GameResultData::EXIT;
@@ -153,8 +154,12 @@ void GameProcess::ContinueGame() {
 void GameProcess::OnGameOver_Continue() {
     vorthane::GameOver* panel = mGameOver.get();
     const int price = panel ? panel->GetContinuePrice() : BattleRules::continuePrice(mContinueCount);
-    if (GlobalData::getDiamondCount() < price)
-        return; // The shop is the lobby's window; the battle opens it once it is connected.
+    if (GlobalData::getDiamondCount() < price) {
+        // The shop opens on its diamond tab over the battle; the panel stays for when it closes.
+        if (mCanvas)
+            uiSeams().battleWindows->openShop(mCanvas->transform(), [] {});
+        return;
+    }
     GlobalData::minusDiamondCount(price);
     ContinueGame();
 }
@@ -241,9 +246,6 @@ void GameProcess::AddPresentCard(int type, float x, float y, int amount, float s
     Object& card = instantiate("Templates/Battle/UI/PresentCard", &mCanvas->transform());
     card.setActive(true);
     card.setTag("PresentCard");
-    if (Object* picture = card.findDescendant("Picture"))
-        if (ImageView* image = picture->getComponent<ImageView>())
-            image->setSprite(fmt::format("Sprites/battle/cards#asset_{}", type));
     if (Label* text = card.getComponentInChildren<Label>(true))
         text->setText(type == AssetDefine::TYPE_BULLET ? fmt::format("+{}%", amount) : fmt::format("x{}", amount));
     card.transform().setLocalPosition({x, y, 0});

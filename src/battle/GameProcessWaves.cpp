@@ -61,11 +61,11 @@ void GameProcess::playState() {
             if (auto order = mStageWaves->Step(GetStageCenter().x))
                 spawned = spawn(*order) != nullptr;
         }
-        if (mStageWaves->GetLeftEnemyCount() <= 0 && mEnemyList.empty() && !spawned) {
+        if (mStageWaves->GetLeftEnemyCount() <= 0 && GetEnemyList().empty() && !spawned) {
             NextWave();
             return;
         }
-    } else if (!mStageWaves && !tutorialWaiting && mEnemyList.empty()) {
+    } else if (!mStageWaves && !tutorialWaiting && GetEnemyList().empty()) {
         NextWave();
         return;
     }

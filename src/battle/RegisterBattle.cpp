@@ -2,6 +2,7 @@
 
 #include "battle/GameProcess.h"
 #include "battle/MaterialManager.h"
+#include "battle/MenuTest.h"
 #include "battle/SoundManager.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
@@ -66,6 +67,8 @@ void registerBattleComponents() {
     Registry::component<Tutorial>("Tutorial");
     Registry::component<Talk>("Talk");
     Registry::component<Focus>("Focus");
+    Registry::component<MenuTest>("MenuTest");
+    Registry::component<GlobalPuase>("GlobalPuase");
 
     Registry::handler<GameProcess>("OnPauseButtonDown", &GameProcess::OnPauseButtonDown);
     Registry::handler<GameProcess>("OnGameMenu_X", &GameProcess::OnGameMenu_X);
@@ -89,6 +92,7 @@ void registerBattleComponents() {
     Registry::handler<Tutorial>("SkipTutorial", &Tutorial::SkipTutorial);
     Registry::handler<Talk>("OnTouchDown", &Talk::OnTouchDown);
     Registry::handler<Focus>("OnTouchDownFocus", &Focus::OnTouchDownFocus);
+    Registry::handler<MenuTest>("ChangeScene", &MenuTest::ChangeScene);
 }
 
 } // namespace vorthane

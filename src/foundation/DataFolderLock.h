@@ -11,7 +11,8 @@ class DataFolderLock {
 public:
     static constexpr const char* FILE_NAME = ".lock";
 
-    /// Takes the folder's lock, creating the folder when needed; none when another game holds it.
+    /// Takes the folder's lock, creating the folder when needed; none when another game holds it. A folder where no
+    /// lock file can be made gives a lock that holds nothing.
     static std::optional<DataFolderLock> acquire(const std::filesystem::path& folder);
 
     DataFolderLock(DataFolderLock&& other) noexcept : mFile(other.mFile) { other.mFile = -1; }

@@ -167,6 +167,31 @@ TEST(MusicLoop, LastsItsBarsAndLoopsWithoutASeam) {
     EXPECT_GT(powerAt(first, 880), 10 * powerAt(first, 440));
 }
 
+TEST(SoundLoop, LastsItsLengthAndCarriesItsRingOverTheSeam) {
+    // A hum that rings on past the loop's end: the end is neither cut nor faded, and comes round to the start.
+    const Samples loop = renderSound("l.toml", R"(loop = 0.5
+peak = -2
+[[layer]]
+wave = "sine"
+pitch = 100
+attack = 0.01
+decay = 0.2
+sustain = 0.5
+hold = 0.5
+release = 0.2
+)");
+    ASSERT_EQ(loop.size(), static_cast<size_t>(SAMPLE_RATE / 2));
+    // Its last hundredth of a second is as loud as the one before: nothing faded it out.
+    const auto loudness = [&](size_t from) {
+        double sum = 0;
+        for (size_t n = from; n < from + SAMPLE_RATE / 100; ++n)
+            sum += loop[n] * loop[n];
+        return sum;
+    };
+    EXPECT_GT(loudness(loop.size() - SAMPLE_RATE / 100), 0.7 * loudness(loop.size() - SAMPLE_RATE / 50));
+    EXPECT_LE(std::abs(loop.front() - loop.back()), largestStep(loop, 1) * 1.01f);
+}
+
 TEST_F(SoundBakerTest, BakesMusicToTheSameOggVorbisEveryTime) {
     write("music/loop.toml", LOOP);
     ASSERT_EQ(bake(planSounds), std::vector<std::string>{});

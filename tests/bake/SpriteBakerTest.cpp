@@ -153,6 +153,17 @@ TEST_F(SpriteBakerTest, SplitsAnOutsideFolderIntoOneSheetASpriteWithAliases) {
     EXPECT_EQ(decodePng(resource("Sprites/country/unknown.png")).at(1, 1), 0xff0000ffu);
 }
 
+TEST_F(SpriteBakerTest, SplitsAContentFolderIntoOneSheetASpriteAndLeavesItsSettingsOut) {
+    write("sprites/overlays/sheet.toml", "split = true\n[sprites.glow]\nborder = [4, 4, 4, 4]\n");
+    write("sprites/overlays/glow.svg", square(16, 16, "#ff0000"));
+    write("sprites/overlays/dim.svg", square(8, 8, "#000000"));
+    ASSERT_EQ(bake(planSprites), std::vector<std::string>{});
+    const nlohmann::json glow = nlohmann::json::parse(resource("Sprites/overlays/glow.json"));
+    EXPECT_EQ(glow["sprites"]["glow"]["border"]["left"], 4);
+    EXPECT_TRUE(std::filesystem::exists(resources() / "Sprites/overlays/dim.json"));
+    EXPECT_FALSE(std::filesystem::exists(resources() / "Sprites/overlays/sheet.json"));
+}
+
 TEST_F(SpriteBakerTest, RefusesBrokenSheetsWithTheirFile) {
     struct Case {
         const char* settings;

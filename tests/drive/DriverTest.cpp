@@ -44,11 +44,17 @@ protected:
         Registry::handler<Closer>("close", &Closer::close);
         Registry::component<DiceRoller>("DiceRoller");
     }
+    /// The fixtures and the game's shaders, as a baked resource folder holds them.
     void SetUp() override {
-        Resources::setRoot(FIXTURES);
-        mData = std::filesystem::temp_directory_path() / fmt::format("vorthane-drive-{}", ::getpid());
+        mRoot = std::filesystem::temp_directory_path() / fmt::format("vorthane-drive-{}", ::getpid());
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot);
+        std::filesystem::copy(FIXTURES, mRoot / "resources", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(SHADERS, mRoot / "resources/Shaders", std::filesystem::copy_options::recursive);
+        Resources::setRoot(mRoot / "resources");
+        mData = mRoot / "data";
     }
-    void TearDown() override { std::filesystem::remove_all(mData); }
+    void TearDown() override { std::filesystem::remove_all(mRoot); }
 
     std::unique_ptr<Driver> start(uint64_t seed = 1) {
         DriverOptions options;
@@ -63,6 +69,7 @@ protected:
         return answer ? nlohmann::json::parse(*answer) : nlohmann::json();
     }
 
+    std::filesystem::path mRoot;
     std::filesystem::path mData;
 };
 
@@ -120,6 +127,7 @@ TEST_F(DriverTest, CommandsAnswerOneLineEach) {
     EXPECT_GT(draw["median_ms"].get<double>(), 0);
     EXPECT_TRUE(draw["draw_calls"].is_number());
 
+    EXPECT_EQ(ask(*driver, "expect errors == 0")["ok"], true) << "drawing logs nothing";
     EXPECT_EQ(ask(*driver, "focus off")["ok"], true);
     const int frames = ask(*driver, "run 1")["frames"];
     EXPECT_EQ(frames, 60);

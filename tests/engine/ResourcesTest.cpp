@@ -49,6 +49,7 @@ TEST(ValueTest, KeepsOrderAndReadsMissingMembersAsNull) {
     EXPECT_THROW(value.push(Value(1)), std::logic_error);
     EXPECT_EQ(value.dump(), R"({"b":"two","a":[true,"x",2.5,1],"c":null})");
     EXPECT_EQ(Value::parse(value.dump()), value);
+    EXPECT_THROW(Value::parse("[1e999999]", "Big.json"), ValueError);
     EXPECT_TRUE(value.erase("c"));
     EXPECT_FALSE(value.erase("c"));
 }

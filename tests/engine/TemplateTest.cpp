@@ -116,6 +116,7 @@ TEST_F(TemplateTest, BrokenFilesNameTheFileAndTheObject) {
         {"UnknownObjectKey", "Templates/Broken/UnknownObjectKey.json: unknown object setting 'postion'"},
         {"UnknownEnum", "'shape' has no value 'Cube' (known: Box, Ball)"},
         {"MissingResource", "'sprite' names a missing resource 'Sprites/None'"},
+        {"MissingModel", "Templates/Broken/MissingModel.json: Root/Zombie: missing model Models/None"},
     };
     for (const BrokenCase& broken : cases) {
         const std::string path = std::string("Templates/Broken/") + broken.file;

@@ -1,5 +1,7 @@
 #include "foundation/DataFolderLock.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "TempDataFolder.h"
@@ -14,6 +16,13 @@ TEST(DataFolderLock, LetsOneGameHoldAFolderAtATime) {
     EXPECT_FALSE(DataFolderLock::acquire(folder.path()));
     first.reset();
     EXPECT_TRUE(DataFolderLock::acquire(folder.path()));
+}
+
+TEST(DataFolderLock, LetsAGameRunWhereNoLockFileCanBeMade) {
+    testing::TempDataFolder folder;
+    const std::filesystem::path notAFolder = folder.path() / "file";
+    std::ofstream(notAFolder) << "x";
+    EXPECT_TRUE(DataFolderLock::acquire(notAFolder / "saves"));
 }
 
 } // namespace

@@ -15,9 +15,14 @@ std::vector<uint8_t> header(int32_t total, int32_t counter) {
     return bytes;
 }
 
-std::vector<uint8_t> packet(std::vector<uint8_t> payload, int32_t counter = 0) {
-    std::vector<uint8_t> bytes = header(static_cast<int32_t>(payload.size()) + 8, counter);
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
+std::vector<uint8_t> packet(const std::vector<uint8_t>& payload, int32_t counter = 0) {
+    // Sized once: GCC's optimiser warns falsely about inserting into the 8-byte header.
+    std::vector<uint8_t> bytes(payload.size() + 8);
+    const auto total = static_cast<int32_t>(bytes.size());
+    std::memcpy(bytes.data(), &total, 4);
+    std::memcpy(bytes.data() + 4, &counter, 4);
+    if (!payload.empty())
+        std::memcpy(bytes.data() + 8, payload.data(), payload.size());
     return bytes;
 }
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleScript.h"
 #include "engine/controls/ControlQuery.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
@@ -327,6 +328,21 @@ struct Driver::Commands {
         answer["triangles"] = last.triangles;
     }
 
+    static void battle(Driver& driver, const Words& words, Json& answer) {
+        if (words.size() < 3 || words.size() > 4 || (words.size() == 4 && words[3] != "auto"))
+            throw Failure{"usage: battle TYPE AREA STAGE [auto]"};
+        if (const auto error = BattleScript::start(words[0], int(number(words[1], "AREA")),
+                                                   int(number(words[2], "STAGE")), words.size() == 4))
+            throw Failure{*error};
+        const int most = framesOf(DEFAULT_WAIT_SECONDS);
+        for (int frames = 0; !BattleScript::started(); ++frames) {
+            if (frames >= most)
+                throw Failure{"the battle did not start"};
+            driver.frame();
+        }
+        answer["scene"] = "Hexmarrow";
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -335,9 +351,10 @@ struct Driver::Commands {
 
     static const std::map<std::string, Command, std::less<>>& table() {
         static const std::map<std::string, Command, std::less<>> commands = {
-            {"run", run},     {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
-            {"back", back},   {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
-            {"state", state}, {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
+            {"run", run},         {"wait", wait},   {"gone", gone},   {"tap", tap},
+            {"touch", touch},     {"back", back},   {"focus", focus}, {"clock", clock},
+            {"buttons", buttons}, {"texts", texts}, {"state", state}, {"expect", expect},
+            {"shot", shot},       {"draw", draw},   {"quit", quit},   {"battle", battle},
         };
         return commands;
     }
@@ -359,6 +376,8 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     game.window.vsync = false;
     mGame = std::make_unique<Game>(std::move(game));
     Engine::instance().setDrawing(false);
+    static const bool battleState = (addStateProvider(BattleScript::describe), true);
+    (void)battleState;
     mNextFrame = std::chrono::steady_clock::now();
 }
 

@@ -8,13 +8,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include "app/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Environment.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageChain.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,6 +36,8 @@ namespace {
 struct Options {
     std::string output;
     std::vector<std::string> models;
+    std::vector<std::string> templates;
+    int frames = 2;
     std::vector<std::string> controllers;
     std::vector<std::string> states;
     std::string scene;
@@ -50,8 +55,12 @@ struct Options {
     float fieldOfView = 0;
     std::vector<float> eye;
     bool colliders = false;
-    std::string held;
+    std::vector<std::string> screen;
+    std::vector<std::string> surface;
+    std::vector<std::string> held;
     std::vector<float> grip;
+    std::string holdBone = "Hand_Right_jnt";
+    std::vector<float> holdEuler{0, 90, 90};
     bool floor = true;
 };
 
@@ -74,15 +83,53 @@ void showColliders(Object& model) {
     }
 }
 
+// One full-screen pass over the camera's picture, as the battle's screen effects run: a shader and its settings.
+class ScreenPass : public Component, public ImageEffect {
+public:
+    std::shared_ptr<Material> material;
+    bool overCopy = false;
+    bool wantsImage() const override { return material != nullptr; }
+    void renderImage(ImageChain& chain) override {
+        material->setFloat("_TextureWidth", static_cast<float>(chain.width()));
+        material->setFloat("_TextureHeight", static_cast<float>(chain.height()));
+        chain.apply(*material, overCopy);
+    }
+};
+
+// "Custom/PPE_Ripple _RippleSize=0.02 _Color=1,0.5,0.5,1": the shader, then floats and colours by name.
+void applySettings(Material& material, const std::vector<std::string>& words) {
+    material.setShader(words.front());
+    for (size_t i = 1; i < words.size(); ++i) {
+        const size_t equals = words[i].find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = words[i].substr(0, equals);
+        std::vector<float> numbers;
+        std::stringstream values(words[i].substr(equals + 1));
+        for (std::string number; std::getline(values, number, ',');)
+            numbers.push_back(std::stof(number));
+        if (numbers.size() == 4)
+            material.setColor(name, {numbers[0], numbers[1], numbers[2], numbers[3]});
+        else if (numbers.size() == 1)
+            material.setFloat(name, numbers[0]);
+    }
+}
+
+std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) {
+    auto material = std::make_shared<Material>(words.front());
+    applySettings(*material, words);
+    return material;
+}
+
 // A gun in the right hand as the battle holds it: turned 90 degrees about y and 90 about z, at its grip offset.
-void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip) {
-    Object* hand = figure.findDescendant("Hand_Right_jnt");
+void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip, const Options& options) {
+    Object* hand = figure.findDescendant(options.holdBone);
     if (!hand)
         return;
     Object* gun = tryInstantiateModel(weapon, &hand->transform());
     if (!gun)
         return;
-    gun->transform().setLocalEuler({0, 90, 90});
+    gun->transform().setLocalEuler({options.holdEuler[0], options.holdEuler[1], options.holdEuler[2]});
     if (grip.size() == 3)
         gun->transform().setLocalPosition({grip[0], grip[1], grip[2]});
 }
@@ -110,6 +157,8 @@ void stageLighting() {
 
 int run(const Options& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A scripted clock: every frame is exactly 1/60 s, so that --frames plays effects and clips for a known time.
+    environment().scriptedTime = std::chrono::microseconds(0);
     GameOptions game;
     game.scripted = true;
     game.offline = true;
@@ -127,7 +176,7 @@ int run(const Options& options) {
     }
 
     // Without states the models stand in a row, or in rows of `wrap`.
-    const int count = static_cast<int>(options.models.size());
+    const int count = static_cast<int>(options.models.size() + options.templates.size());
     const int perRow = options.wrap > 0 ? std::min(options.wrap, count) : count;
     const int rows =
         options.states.empty() ? (count + perRow - 1) / std::max(perRow, 1) : static_cast<int>(options.states.size());
@@ -136,9 +185,11 @@ int run(const Options& options) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const size_t modelIndex = options.states.empty() ? static_cast<size_t>(row * perRow + column) : 0;
-            if (modelIndex >= options.models.size())
+            if (modelIndex >= options.models.size() + options.templates.size())
                 continue;
-            Object* model = tryInstantiateModel(options.models[modelIndex]);
+            Object* model = modelIndex < options.templates.size()
+                                ? &instantiate(options.templates[modelIndex])
+                                : tryInstantiateModel(options.models[modelIndex - options.templates.size()]);
             if (!model)
                 return 1;
             const float y = -options.rowHeight * static_cast<float>(row);
@@ -155,8 +206,22 @@ int run(const Options& options) {
                     animator.play(options.states[static_cast<size_t>(row)], std::min(moment, 0.999f));
                 animator.setSpeed(0);
             }
-            if (!options.held.empty())
-                holdWeapon(*model, options.held, options.grip);
+            // One gun for all figures, or one each, with three numbers of grip each.
+            if (!options.held.empty()) {
+                const size_t gun = std::min(modelIndex, options.held.size() - 1);
+                std::vector<float> grip;
+                if (options.grip.size() >= 3 * (gun + 1))
+                    grip.assign(options.grip.begin() + static_cast<long>(3 * gun),
+                                options.grip.begin() + static_cast<long>(3 * gun + 3));
+                else if (options.grip.size() >= 3)
+                    grip.assign(options.grip.begin(), options.grip.begin() + 3);
+                holdWeapon(*model, options.held[gun], grip, options);
+            }
+            // The game's fades: every renderer of the figure drawn with one shader and its settings.
+            if (!options.surface.empty())
+                for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>(true))
+                    for (Material* material : renderer->materials())
+                        applySettings(*material, options.surface);
             if (options.colliders)
                 showColliders(*model);
             if (options.floor && options.scene.empty()) {
@@ -185,9 +250,16 @@ int run(const Options& options) {
         camera.farClip = 200;
     }
 
-    // Two frames let the animators bind and pose before the picture is taken.
-    engine.runFrame();
-    engine.runFrame();
+    if (!options.screen.empty()) {
+        auto& pass = eye.addComponent<ScreenPass>();
+        pass.material = screenMaterial(options.screen);
+        pass.overCopy = options.screen.front().find("Overlay") != std::string::npos;
+        camera.setImageEffect(&pass);
+    }
+
+    // A few frames let the animators bind and pose, and effects play, before the picture is taken.
+    for (int frame = 0; frame < options.frames; ++frame)
+        engine.runFrame();
     RenderSystem& render = instance.renderSystem();
     render.requestCapture();
     engine.setDrawing(true);
@@ -210,6 +282,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders a contact sheet of baked models and their clips"};
     app.add_option("output", options.output, "the PNG to write")->required();
     app.add_option("-m,--model", options.models, "model resource paths, e.g. Models/Zombies/Acider");
+    app.add_option("-t,--template", options.templates, "templates to stand before the models, e.g. effects");
+    app.add_option("--frames", options.frames, "frames to run before the picture");
     app.add_option("-c,--controller", options.controllers, "controller for each model (or one for all)");
     app.add_option("-s,--state", options.states, "one row for each state");
     app.add_option("--scene", options.scene, "a scene to load instead of the plain lighting");
@@ -227,7 +301,11 @@ int main(int argc, char** argv) {
     app.add_option("--fov", options.fieldOfView, "perspective field of view (with --eye)");
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
     app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
-    app.add_option("--grip", options.grip, "the gun's place in the hand x y z")->expected(3);
+    app.add_option("--hold-bone", options.holdBone, "the bone that holds it (Hand_Right_jnt)");
+    app.add_option("--hold-euler", options.holdEuler, "its turn in that bone, degrees (0 90 90)")->expected(3);
+    app.add_option("--grip", options.grip, "the guns' places in the hand, x y z each");
+    app.add_option("--screen", options.screen, "a screen effect: shader, then NAME=value or NAME=r,g,b,a");
+    app.add_option("--surface", options.surface, "a shader for the figures: shader, then NAME=value or NAME=r,g,b,a");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);

@@ -3,6 +3,7 @@
 //   ALPHA_FADE  the tint's alpha and _Alpha make the surface see-through
 //   DISSOLVE    _Cut (0..1) burns the surface away through noise, with a glowing edge of _OutColor1 to _OutColor2
 //   SCAN_LINE   a sweeping band at depth _ScanLineZ darkens what lies beyond it by _ScanLineDarkness
+//   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), fog still covers it
 #include "Include/Lighting.glsl"
 
 uniform vec4 _Color;
@@ -34,7 +35,11 @@ out float vWorldZ;
 void main() {
     mat4 model = objectMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
+#ifdef GLOW
+    vec4 colour = aColor * _Color;
+#else
     vec4 colour = vec4(aColor.rgb * vertexLight(world.xyz, mat3(model) * aNormal), aColor.a) * _Color;
+#endif
     colour.rgb += _AddColor.rgb;
 #ifdef ALPHA_FADE
     colour.a *= _Alpha;

@@ -10,6 +10,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -94,6 +95,11 @@ void Enemy::onCreate() {
         mShadowRenderer = mShadow->object().getComponent<MeshRenderer>();
     }
     mBuffAreaLayer = Layers::byName("BUFF_AREA");
+    // The model's bone colliders answer the player's shots; the body box keeps the actor's own layer.
+    const int boneLayer = Layers::byName("ENEMY_BONE");
+    for (Collider* collider : object().getComponentsInChildren<Collider>(true))
+        if (&collider->object() != &object() && collider->object().layer() != mBuffAreaLayer)
+            collider->object().setLayer(boneLayer);
 
     if (catalog && battle && battle->GetMainUI()) {
         if (Object* arrow = tryInstantiate(catalog->GetUITemplate(TC::ARROW), &battle->GetMainUI()->transform())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/CInt.h"
@@ -25,7 +26,10 @@ public:
     int getOriginalCount(int row) const { return getPriceCount(row) - getBonusCount(row); }
     int getPriceType(int row) const { return valid(row) ? at(row).priceType.get() : 0; }
     int getPrice(int row) const { return valid(row) ? at(row).price.get() : 0; }
-    int multiplePrice(int row, int n) const { return n * getPrice(row); }
+    /// n times the row's price, held at the int32 range for a level out of a damaged record.
+    int multiplePrice(int row, int n) const {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{n} * getPrice(row), INT32_MIN, INT32_MAX));
+    }
     void release() { mRows.clear(); }
 
 private:

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "data/records/MailSaveData.h"
 #include "foundation/SaveDataHandler.h"
 
 namespace vorthane {
@@ -156,13 +157,25 @@ private:
     SaveDataHandler mSaveHandler;
 };
 
-/// A line of the collect-all reward window.
-struct MissionRewardData {
-    int state = 0;
-    int index = 0;
-    int id = 0;
-    int rewardType = 0;
-    int rewardCount = 0;
+/// A line of the collect-all reward window: a mission step and what taking it grants.
+class MissionRewardData {
+public:
+    MissionRewardData(int id, int rewardType, int count) : MissionRewardData(0, 0, id, rewardType, count) {}
+    MissionRewardData(int state, int index, int id, int rewardType, int count)
+        : mState(state), mIndex(index), mID(id), mReward(RewardDataUnit::alloc(rewardType, count)) {}
+
+    int getState() const { return mState; }
+    int getIndex() const { return mIndex; }
+    int getID() const { return mID; }
+    const RewardDataUnit& getReward() const { return mReward; }
+    int getRewardType() const { return mReward.getRewardType(); }
+    int getRewardCount() const { return mReward.getRewardCount(); }
+
+private:
+    int mState;
+    int mIndex;
+    int mID;
+    RewardDataUnit mReward;
 };
 
 } // namespace vorthane

@@ -36,6 +36,8 @@ public:
     static constexpr int FINISHED = 20;
 
     static TutorialHandler& getInstance();
+    /// Forgets the instance: the next one starts at the first step, as a new game does.
+    static void destory() { getInstance() = TutorialHandler(); }
 
     void init();
     void setState(int step) {

@@ -39,6 +39,8 @@ struct WeaponDefine {
     static constexpr int WEAPON_COUNT = LAST;
 
     static constexpr int MIN_LEVEL = 1, MAX_LEVEL = 9, LEVEL_MAX = 9, MAX_GUAGE = 50;
+    static constexpr int LEVEL_1 = 1, LEVEL_2 = 2, LEVEL_3 = 3, LEVEL_4 = 4, LEVEL_5 = 5, LEVEL_6 = 6, LEVEL_7 = 7,
+                         LEVEL_8 = 8, LEVEL_9 = 9;
     static constexpr int STATE_LOCK = 1, STATE_UNLOCK = 2, STATE_HAVE = 3;
     static constexpr int INIT = 0, CHECK = 1, READY = 1, SHOW = 2;
     static constexpr int CLASS_D = 100, CLASS_C = 101, CLASS_B = 102, CLASS_A = 103, CLASS_S = 104, CLASS_MAX = 104;

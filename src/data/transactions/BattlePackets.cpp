@@ -39,16 +39,18 @@ void fillPlayer(int gameType) {
     CardSaveData& cards = GlobalData::getCardData();
     const auto cardPercent = [&](int id) { return cards.isUseCardByID(id) ? cards.getPercent(id) : 0.0f; };
     const bool pvp = gameType == GameDefine::PVP;
+    // Reckoned in floating point, so that a level out of a damaged record cannot overflow.
+    const auto itemLevel = [&](int id) { return static_cast<float>(items.get(id)); };
     if (!pvp)
-        player.Stamina += static_cast<float>(10 * items.get(ItemDefine::HEALTHLEVEL) - 10);
+        player.Stamina += 10.0f * itemLevel(ItemDefine::HEALTHLEVEL) - 10.0f;
     if (cards.isUseCardByID(CardDefine::STAMINA))
         player.Stamina += player.Stamina * cards.getPercent(CardDefine::STAMINA) / 100.0f;
     if (!pvp)
-        player.Attack += static_cast<float>(items.get(ItemDefine::POWERLEVEL) - 1);
+        player.Attack += itemLevel(ItemDefine::POWERLEVEL) - 1.0f;
     player.Resistance += cardPercent(CardDefine::POISON_TIME);
     player.Pierce += cardPercent(CardDefine::PENETRATION);
     player.Defense += cardPercent(CardDefine::DEFENSE);
-    player.PointUp += static_cast<float>(items.get(ItemDefine::POINTLEVEL) - 1);
+    player.PointUp += itemLevel(ItemDefine::POINTLEVEL) - 1.0f;
     player.PointUp += static_cast<float>(GlobalData::getLevel());
     if (items.get(ItemDefine::EXPUP) >= 1)
         player.ExpUp += 100;
@@ -129,6 +131,7 @@ void GameStartDataMgr::set(int gameType, int areaIndex, int stageIndex, bool aut
     }
     fillPlayer(gameType);
     fillWeapons();
+    GameStartData::mCard = GameStartDataCard();
     GlobalData::getCardData().setGameStartDataCard(GameStartData::mCard);
     GameStartPacket().send(gameType, areaIndex, stageIndex, nullptr);
 }

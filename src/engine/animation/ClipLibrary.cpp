@@ -1,5 +1,6 @@
 #include "engine/animation/ClipLibrary.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -10,6 +11,11 @@ enum class LogLevel { Info, Warning, Error };
 
 /// Writes one line to the engine log, which is standard error. Any thread may call it.
 void writeLog(LogLevel level, std::string_view line);
+
+/// Hears every line after it is written, from the thread that wrote it; an empty listener stops listening. Lines
+/// that the listener writes come back to it too, so it must not answer each line with another of the same level.
+using LogListener = std::function<void(LogLevel level, std::string_view line)>;
+void setLogListener(LogListener listener);
 
 /// How many errors this process has logged. An error means a fault of ours; trouble outside is a warning.
 int loggedErrorCount();

@@ -101,6 +101,12 @@ Value Value::parse(std::string_view text, std::string_view source) {
         if (const size_t colon = message.rfind(": "); colon != std::string::npos)
             message = message.substr(colon + 2);
         throw ValueError(fmt::format("{}:{}:{}: {}", source, line, column, message));
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for any type, say: the library knows no place for it.
+        std::string message = error.what();
+        if (const size_t colon = message.rfind(": "); colon != std::string::npos)
+            message = message.substr(colon + 2);
+        throw ValueError(fmt::format("{}: {}", source, message));
     }
 }
 

@@ -128,11 +128,16 @@ void Camera::render(Renderer& renderer) {
     const Frustum frustum(projection * view);
     const glm::mat4 pose = glm::inverse(view);
     const CameraFacing facing{glm::vec3(pose[3]), glm::vec3(pose[0]), glm::vec3(pose[1])};
+    const Lighting lighting = RenderWorld::lighting(facing.position);
+    // Past the end of a full fog, in front of the sky it fades into, a thing looks just like the sky: leave it out.
+    const bool fogHides = lighting.fog && lighting.fogStrength >= 1 && clear == ClearMode::Sky && !orthographic;
     mItems.clear();
     for (RenderComponent* component : RenderWorld::renderers()) {
         if (!component->isActiveAndEnabled() || !(cullingMask & (1u << component->object().layer())))
             continue;
-        if (!frustum.intersects(component->worldBounds())) {
+        const Bounds bounds = component->worldBounds();
+        const glm::vec3 nearest = glm::clamp(facing.position, bounds.min(), bounds.max());
+        if (!frustum.intersects(bounds) || (fogHides && glm::distance(nearest, facing.position) > lighting.fogEnd)) {
             renderer.countCulled();
             continue;
         }
@@ -149,7 +154,6 @@ void Camera::render(Renderer& renderer) {
     setup.clear = clear;
     setup.clearColour = background;
     setup.target = mTarget.get();
-    const Lighting lighting = RenderWorld::lighting(facing.position);
 
     auto* effect = dynamic_cast<ImageEffect*>(mImageEffect.get());
     if (effect && effect->wantsImage()) {

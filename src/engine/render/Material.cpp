@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Logging.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -76,9 +77,9 @@ Shader* Material::shader() const {
     Renderer* renderer = Renderer::current();
     if (!renderer)
         return nullptr;
-    if (!mShader || mShaderLibrary != &renderer->shaders()) {
+    if (!mShader || mShaderGeneration != gl::contextGeneration()) {
         mShader = &renderer->shaders().find(mShaderName);
-        mShaderLibrary = &renderer->shaders();
+        mShaderGeneration = gl::contextGeneration();
     }
     return mShader;
 }

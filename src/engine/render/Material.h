@@ -55,7 +55,8 @@ private:
 
     std::string mShaderName;
     mutable Shader* mShader = nullptr;
-    mutable const void* mShaderLibrary = nullptr;
+    /// The window whose shader library `mShader` came from (each window has its own).
+    mutable uint32_t mShaderGeneration = 0;
     std::vector<std::pair<std::string, Property>> mProperties;
     int mRenderQueue = -1;
     uint64_t mVersion = 0;

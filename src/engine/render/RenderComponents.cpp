@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ModelInstance.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -15,7 +14,6 @@ void registerRenderComponents() {
     Registry::component<Camera>("Camera");
     Registry::component<Light>("Light");
     Registry::component<MeshRenderer>("MeshRenderer");
-    Registry::component<ModelInstance>("Model");
     Registry::component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     Registry::component<ParticleSystem>("ParticleSystem");
     Registry::component<RenderSettings>("RenderSettings");

@@ -17,12 +17,11 @@ namespace vorthane {
 
 class Painter;
 class RenderTexture;
-class Shader;
 class ShaderLibrary;
-class ImageChain;
 class Material;
 struct RenderState;
 
+/// How the window opens.
 struct WindowSettings {
     std::string title = "Vorthane";
     /// In window points; the drawable may have more pixels on a high-DPI screen.

@@ -299,6 +299,16 @@ std::shared_ptr<const Prototype> Prototype::get(std::string_view path) {
     return prototype;
 }
 
+std::shared_ptr<const Prototype> Prototype::parse(std::string_view text, std::string_view file) {
+    auto document = std::make_shared<const Value>(Value::parse(text, file));
+    auto prototype = std::make_shared<Prototype>();
+    prototype->mFile = std::string(file);
+    prototype->mDocuments.push_back(document);
+    PrototypeBuilder builder(*prototype);
+    prototype->mRoots.push_back(builder.expand(*document, prototype->mFile, -1, PrototypeBuilder::NEW_FILE, 0));
+    return prototype;
+}
+
 std::shared_ptr<const Prototype> Prototype::scene(std::string_view path, const std::function<void(float)>& progress) {
     std::shared_ptr<const Value> document = Resources::json(path);
     auto prototype = std::make_shared<Prototype>();

@@ -31,6 +31,9 @@ public:
     static std::shared_ptr<const Prototype> scene(std::string_view path,
                                                   const std::function<void(float)>& progress = {});
     static void clearCache();
+    /// A template from its text, as if read from `file`; it may include templates of the resource store.
+    /// Throws LoadError, or ValueError for text that is not JSON.
+    static std::shared_ptr<const Prototype> parse(std::string_view text, std::string_view file);
 
     /// How an object key "model" makes a model's node tree under the object; the renderer sets it, since only it
     /// reads models. The tree is made while the file's tree is built, so references may name its nodes.

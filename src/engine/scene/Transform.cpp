@@ -126,10 +126,8 @@ void Transform::setPosition(glm::vec3 position) {
 }
 
 glm::quat Transform::rotation() const {
-    glm::quat world = mLocalRotation;
-    for (const Transform* step = mParent; step; step = step->mParent)
-        world = step->mLocalRotation * world;
-    return world;
+    localToWorld();
+    return mWorldRotation;
 }
 
 void Transform::setRotation(glm::quat rotation) {
@@ -158,7 +156,13 @@ const glm::mat4& Transform::localToWorld() const {
         local[1] *= mLocalScale.y;
         local[2] *= mLocalScale.z;
         local[3] = glm::vec4(mLocalPosition, 1);
-        mWorld = mParent ? mParent->localToWorld() * local : local;
+        if (mParent) {
+            mWorld = mParent->localToWorld() * local;
+            mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+        } else {
+            mWorld = local;
+            mWorldRotation = mLocalRotation;
+        }
         mDirty = false;
     }
     return mWorld;

@@ -93,6 +93,7 @@ private:
     glm::quat mLocalRotation{1, 0, 0, 0};
     glm::vec3 mLocalScale{1};
     mutable glm::mat4 mWorld{1};
+    mutable glm::quat mWorldRotation{1, 0, 0, 0};
     mutable bool mDirty = true;
     uint64_t mStamp = 0;
 };

@@ -21,6 +21,10 @@ void CardMgr::UpdateContent(int cardId, int classLevel, int level) {
     if (cardId == 0)
         return;
     LoadCardSprite(cardId, classLevel);
+    // The empty card's template tints its slots; a drawn card shows its sprites in their own colours.
+    for (const Handle<ImageView>& image : {ContentImage, FrameImage, ClassImage})
+        if (image)
+            image->setColor(glm::vec4(1.0f));
     std::string framePath = SpriteMgr::getCardFramePath(classLevel);
     if (BackImage)
         SpriteSheetManager::showOptional(*BackImage, framePath, SpriteMgr::getCardBackName(classLevel));
@@ -70,8 +74,10 @@ void PresentCardMgr::UpdateContent(int presentCardId, const std::optional<std::s
         return;
     std::string path = SpriteMgr::getPresentCardPath(presentCardId);
     SpriteSheetManager::Load(path);
-    if (ContentImage)
+    if (ContentImage) {
+        ContentImage->setColor(glm::vec4(1.0f));
         SpriteSheetManager::showOptional(*ContentImage, path, SpriteMgr::getPresentCardName(presentCardId));
+    }
     if (count) {
         if (CountLabel)
             CountLabel->setText(*count);

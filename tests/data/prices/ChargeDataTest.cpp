@@ -28,6 +28,8 @@ TEST(ChargeData, BuildsTheSamePricesEveryTime) {
     EXPECT_EQ(ChargeData::getCoinShop().getOriginalCount(1), 50000);
     EXPECT_EQ(ChargeData::getCoinShop().getBonusCount(1), 5000);
     EXPECT_EQ(ChargeData::getItem().multiplePrice(0, 3), 2100);
+    // A level item's level out of a damaged record prices at the top of the range, not at a wrapped value.
+    EXPECT_EQ(ChargeData::getItem().multiplePrice(0, 1 << 30), INT32_MAX);
     EXPECT_EQ(ChargeData::getWeaponUnlock().getPrice(roster(WeaponDefine::SCAR_L)), 2000);
     EXPECT_EQ(ChargeData::getWeaponUnlock().getPrice(roster(WeaponDefine::M134)), 7500);
     const ChargeUnit& classUp = *ChargeData::getWeaponClassUp(roster(WeaponDefine::RPG_7));

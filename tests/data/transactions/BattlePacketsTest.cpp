@@ -101,6 +101,19 @@ TEST_F(BattlePackets, AddItemsAndCardsToThePlayer) {
     GameStartDataMgr::set(GameDefine::COINBONUS, 0, 0, false);
     EXPECT_EQ(GameStartData::mPlayer.ShieldCount, 0);
     EXPECT_EQ(GlobalData::getBonusPlayCount(), 0);
+
+    // Every battle gets a fresh card table, also after the last one was released.
+    GameStartData::mCard.release();
+    GlobalData::getCardData().add(MakeCardData::make(CardDefine::POINT, CardDefine::CLASS_D, 1));
+    GameStartDataMgr::set(GameDefine::STAGE, 0, 1, false);
+    EXPECT_FLOAT_EQ(GameStartData::mCard.get(GameStartDataCard::POINT), 5);
+
+    // Item levels out of a damaged record raise the stats as far as they say, without wrapping round.
+    items.setItem(0, INT32_MAX);
+    items.setItem(1, INT32_MIN);
+    GameStartDataMgr::set(GameDefine::STAGE, 0, 1, false);
+    EXPECT_GT(GameStartData::mPlayer.Stamina, 2e10f);
+    EXPECT_LT(GameStartData::mPlayer.Attack, -2e9f);
 }
 
 TEST_F(BattlePackets, ChargeThePvPFeeWithoutItemBoosts) {

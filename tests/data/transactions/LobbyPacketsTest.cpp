@@ -86,6 +86,13 @@ TEST_F(LobbyPackets, PayTheClassUpOfAClassSWeapon) {
     for (int i = 0; i < 4; ++i)
         m16.upgradeClass();
     testing::setCoins(1'000'000);
+    // Short of the diamonds of the class-up, the reply names diamonds, so the shop opens on their tab.
+    testing::setDiamonds(4099);
+    LevelUpWeaponPacket().send(WeaponDefine::M16, 1, &stream);
+    Reply shortage(stream);
+    EXPECT_EQ(shortage.code, PacketDefine::ERROR_SHORTAGE_DIAMOND);
+    EXPECT_EQ(shortage.message(), "Dialog 0");
+    EXPECT_EQ(GlobalData::getDiamondCount(), 4099);
     testing::setDiamonds(10000);
     LevelUpWeaponPacket().send(WeaponDefine::M16, 1, &stream);
     EXPECT_EQ(GlobalData::getDiamondCount(), 10000 - 4100);

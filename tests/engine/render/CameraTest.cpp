@@ -123,6 +123,15 @@ TEST_F(CameraTest, fogMeetsTheSkyFarAway) {
     const glm::vec3 screen = camera.worldToScreen({0, 1, 79.5f});
     const glm::ivec2 at(screen);
     EXPECT_EQ(fogged.pixelFromBottom(at.x, at.y), sky.pixelFromBottom(at.x, at.y));
+    // So far in a full fog it is left out altogether; nearer, or in a thinner fog, it is drawn.
+    EXPECT_EQ(renderer->stats().culled, 1);
+    settings.fogStrength = 0.9f;
+    renderer->drawFrame();
+    EXPECT_EQ(renderer->stats().culled, 0);
+    settings.fogStrength = 1;
+    wall.transform().setPosition({0, 1, 30});
+    renderer->drawFrame();
+    EXPECT_EQ(renderer->stats().culled, 0);
 }
 
 // Turns the picture's red up, as the battle's screen effects do, while it is asked to.

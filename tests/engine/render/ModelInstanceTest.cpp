@@ -3,14 +3,14 @@
 
 #include "GlbWriter.h"
 #include "RenderFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/ModelInstance.h"
 #include "engine/render/Models.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Objects.h"
@@ -29,9 +29,6 @@ public:
         fields.field("size", size);
     }
 };
-
-// Stands for the physics' box collider, which the model baker's shorthand names.
-class BoxMarker : public Marker {};
 
 // A triangle in front of the origin, bound to the second of two bones; the first bone is the root.
 std::vector<uint8_t> skinnedModel(const std::string& extras, const std::string& materialExtras = "") {
@@ -75,9 +72,8 @@ protected:
         RenderTest::SetUp();
         static bool registered = false;
         if (!registered) {
-            registerRenderComponents();
+            registerEngineComponents();
             Registry::component<Marker>("Marker");
-            Registry::component<BoxMarker>("BoxCollider");
         }
         registered = true;
         mRoot = std::filesystem::temp_directory_path() /
@@ -147,20 +143,23 @@ TEST_F(ModelInstanceTest, aCloneOfAModelKeepsItsMeshSkinAndBones) {
     EXPECT_FALSE(skin->sharedMaterials().empty());
 }
 
-TEST_F(ModelInstanceTest, aTemplateTakesAModelAndItsClonesDoNotDoubleIt) {
+TEST_F(ModelInstanceTest, aTemplateTakesAModelByItsKeyAndAClonePointsAtItsOwnBones) {
     write("Figure", skinnedModel("{}"));
     std::filesystem::create_directories(mRoot / "Templates");
-    std::ofstream(mRoot / "Templates" / "Walker.json")
-        << R"({"name": "Walker", "components": [{"type": "Model", "path": "Models/Figure"}]})";
+    std::ofstream(mRoot / "Templates" / "Walker.json") << R"({"name": "Walker", "model": "Models/Figure",
+        "components": [{"type": "Marker"}], "children": [{"name": "Hat"}]})";
     Object& walker = instantiate("Templates/Walker");
     Object* body = walker.findChild("Body");
     ASSERT_TRUE(body);
-    EXPECT_EQ(walker.getComponent<ModelInstance>()->instance(), body);
     EXPECT_TRUE(body->findChild("Hips/Head"));
+    EXPECT_TRUE(body->findChild("Skin")->getComponent<SkinnedMeshRenderer>());
+    EXPECT_TRUE(walker.findChild("Hat"));
 
     Object& copy = clone(walker);
-    EXPECT_EQ(copy.transform().childCount(), 1);
-    EXPECT_EQ(copy.getComponent<ModelInstance>()->instance(), copy.findChild("Body"));
+    EXPECT_EQ(copy.transform().childCount(), 2);
+    auto* skin = copy.findChild("Body/Skin")->getComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->bones()[1].get(), copy.findChild("Body/Hips/Head"));
 }
 
 TEST_F(ModelInstanceTest, aModelCanShareAMaterialFileOfTheGame) {
@@ -177,10 +176,10 @@ TEST_F(ModelInstanceTest, aModelCanShareAMaterialFileOfTheGame) {
 TEST_F(ModelInstanceTest, theBakersColliderBecomesABoxColliderInOurAxes) {
     write("Boxed", skinnedModel(R"({"collider": {"shape": "box", "center": [0.25, 1, 2], "size": [1, 2, 3]}})"));
     Object& root = instantiateModel("Models/Boxed");
-    auto* box = root.findChild("Hips/Head")->getComponent<BoxMarker>();
+    auto* box = root.findChild("Hips/Head")->getComponent<BoxCollider>();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->center, glm::vec3(-0.25f, 1, 2));
-    EXPECT_EQ(box->size, glm::vec3(1, 2, 3));
+    EXPECT_EQ(box->center(), glm::vec3(-0.25f, 1, 2));
+    EXPECT_EQ(box->size(), glm::vec3(1, 2, 3));
 }
 
 TEST_F(ModelInstanceTest, brokenExtrasOrMissingModelsNameTheFault) {

@@ -55,6 +55,27 @@ TEST_F(RenderTest, litCubeStandsInFrontOfTheSky) {
     EXPECT_EQ(renderer->stats().drawCalls, 0); // counted per frame, by drawFrame
 }
 
+TEST_F(RenderTest, aPointLightBrightensWhatItReaches) {
+    auto cube = makeCube({1, 1, 1, 1});
+    Material material("Custom/Diffuse");
+    Lighting lighting;
+    lighting.ambientSky = lighting.ambientGround = glm::vec3(0.1f);
+    auto centre = [&](const Lighting& with) {
+        std::vector<DrawItem> items = {{cube.get(), 0, &material, glm::mat4(1)}};
+        renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), with, items);
+        return renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2);
+    };
+    const glm::u8vec4 dark = centre(lighting);
+    lighting.points = {{{0, 0, -1.5f}, 5, {1, 0.5f, 0}}};
+    const glm::u8vec4 lit = centre(lighting);
+    EXPECT_NEAR(dark.r, 26, 2);
+    EXPECT_GT(lit.r, dark.r + 100);
+    EXPECT_GT(lit.g, dark.g + 40);
+    EXPECT_EQ(lit.b, dark.b);                  // the light has no blue
+    lighting.points[0].position = {0, 0, -20}; // out of its range
+    EXPECT_EQ(centre(lighting), dark);
+}
+
 TEST_F(RenderTest, fogFadesFarSurfacesIntoTheSkyAtTheHorizon) {
     auto cube = makeCube({0.1f, 0.8f, 0.1f, 1});
     Material material("Custom/Diffuse");
@@ -205,19 +226,23 @@ TEST(RendererWithoutDisplay, saysSoInOneLine) {
 }
 
 TEST(RendererWithoutDisplay, saysSoWhenThereIsNoGlEs3) {
-    // Mesa, told to offer no more than GL ES 2.0, refuses the context the renderer asks for.
-    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-    WindowSettings settings;
-    settings.offscreen = true;
-    try {
-        Renderer renderer(settings, [](std::string_view) { return std::optional<std::string>(); });
-        FAIL() << "a GL ES 3.0 context opened on a GL ES 2.0 driver";
-    } catch (const RenderError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("OpenGL ES 3.0 is not available"), std::string::npos) << message;
-        EXPECT_EQ(message.find('\n'), std::string::npos);
-    }
-    EXPECT_EQ(Renderer::current(), nullptr);
+    // Mesa, told to offer no more than GL ES 2.0, refuses the context the renderer asks for. It reads that when it
+    // is first loaded, so the case runs in a fresh process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto attempt = [] {
+        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+        WindowSettings settings;
+        settings.offscreen = true;
+        try {
+            Renderer renderer(settings, [](std::string_view) { return std::optional<std::string>(); });
+        } catch (const RenderError& error) {
+            const std::string message = error.what();
+            std::fprintf(stderr, "%s\n", message.c_str());
+            std::exit(message.find('\n') == std::string::npos && !Renderer::current() ? 0 : 2);
+        }
+        std::exit(1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "OpenGL ES 3.0 is not available");
 }
 
 } // namespace

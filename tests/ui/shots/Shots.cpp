@@ -2,6 +2,7 @@
 // size. For looking at the kit by eye at every size the game supports.
 #include <cstdio>
 #include <filesystem>
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 
@@ -272,6 +273,21 @@ int main(int argc, char** argv) {
             }
         },
         lobby);
+    // Every card in every class: one sheet a class, the 49 card ids in a grid of ten by five.
+    for (int c = 0; c < 5; ++c)
+        scene(
+            fmt::format("cards-{}", "DCBAS"[c]).c_str(),
+            [c](Object& root) {
+                for (int id = 1; id <= 49; ++id) {
+                    Object& card = instantiate("Templates/Card/Card", &root.transform());
+                    auto& transform = *card.getComponent<RectTransform>();
+                    transform.setAnchoredPosition(
+                        {-504.0f + 112.0f * float((id - 1) % 10), 284.0f - 142.0f * float((id - 1) / 10)});
+                    card.transform().setLocalScale({0.62f, 0.62f, 0.0f});
+                    card.getComponent<CardMgr>()->UpdateContent(id, c, c * 4 + 1);
+                }
+            },
+            lobby);
     SceneManager::instance().clear();
     SceneManager::instance().load("Load");
     // The page starts its load on its sixth frame and shows the bar while the load runs.

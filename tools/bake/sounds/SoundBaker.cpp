@@ -137,17 +137,26 @@ struct Instrument {
 Samples renderSound(const fs::path& source, std::string_view text) {
     const toml::table root = ContentTable::parse(source, text);
     const ContentTable sound(source, root);
-    sound.allow({"seed", "peak", "layer", "reverb", "delay"});
+    sound.allow({"seed", "peak", "loop", "layer", "reverb", "delay"});
     const Voice voice = Voice::read(sound);
     const auto seed = static_cast<uint32_t>(sound.integer("seed", 1, 0, UINT32_MAX));
+    // A loop lasts exactly its length; what rings past its end comes round to its start, so it repeats without a seam.
+    const double loop = sound.number("loop", 0, 0, 60);
     Samples samples = voice.play(1, std::nullopt, seed);
     samples.resize(samples.size() + static_cast<size_t>(voice.bus.tail() * SAMPLE_RATE));
     voice.bus.apply(samples);
     removeOffset(samples);
     if (!(peakOf(samples) > 0))
         sound.fail("the sound is silent");
-    trimSilence(samples);
-    fade(samples);
+    if (loop > 0) {
+        Samples folded(static_cast<size_t>(std::llround(loop * SAMPLE_RATE)), 0.0f);
+        for (size_t n = 0; n < samples.size(); ++n)
+            folded[n % folded.size()] += samples[n];
+        samples = std::move(folded);
+    } else {
+        trimSilence(samples);
+        fade(samples);
+    }
     normalise(samples, sound.number("peak", -1, -40, -0.1), sound);
     return samples;
 }

@@ -109,10 +109,11 @@ std::vector<fs::path> outsideFiles(const fs::path& settingsFile, const fs::path&
     return files;
 }
 
+/// The SVG files directly inside a folder of the content: a split sheet's settings file stands among them.
 std::vector<fs::path> filesOf(const fs::path& folder, const std::vector<fs::path>& below) {
     std::vector<fs::path> files;
     for (const fs::path& file : below)
-        if (file.parent_path() == folder)
+        if (file.parent_path() == folder && file.extension() == ".svg")
             files.push_back(file);
     return files;
 }

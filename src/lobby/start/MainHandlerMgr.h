@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+
+namespace vorthane {
+
+/// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
+/// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
+class MainHandlerMgr : public Component {
+public:
+    static constexpr int WIDTH = 1280, HEIGHT = 800;
+
+    static MainHandlerMgr* getInstance() { return Instance.get(); }
+    static bool isMainMenuStarted() { return bMainMenu; }
+    static void resetTitle() { bTitle = false; }
+    /// Ends the process.
+    static void AppFinish();
+
+    /// The single entry of the start-up chain; each window that the chain waits for calls it again when it closes.
+    void Init();
+    /// The public entry of every battle start: applies the game type's gates, then starts the battle.
+    void startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
+
+    Object* mainMenu() const { return mMainMenu.get(); }
+    Object* topMenu() const { return menuTop.get(); }
+
+    // The lobby's pages: each is made once under the controller and hides the main menu while it stands.
+    Object* makeItem(int gameType);
+    void destroyItem();
+    Object* makeStage();
+    void destroyStage();
+    Object* stagePage() const { return menuStage.get(); }
+    Object* itemPage() const { return menuItem.get(); }
+    /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
+    void SetMainMenuActive(bool mainMenu, bool topBar);
+    void setTopMenuType(int type);
+    /// The top bar's counters run up to the record's values.
+    void updateTopMenu();
+    /// A question that stands until answered; while one is open, another request returns it unchanged.
+    Object* makeYesNoWindow(int windowId, const std::string& mainText, const std::optional<std::string>& iconText,
+                            std::function<void(int button)> callback);
+    void destroyYesNoWindow();
+    /// The first object of that name in the tree below `root`, inactive ones included.
+    static Transform* GetTransformInChildren(Object& root, std::string_view name);
+
+    void onCreate() override;
+    void onStart() override;
+    void onLateFrame() override;
+    void onDestroy() override;
+
+private:
+    void lobbyStep();
+    void applyBattleResult();
+    void StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
+    void askExit();
+    Object* make(Handle<Object>& slot, const char* templatePath);
+
+    static inline Handle<MainHandlerMgr> Instance;
+    static inline bool bInit = false, bLogo = false, bTitle = false, bMainMenu = false;
+    /// The battles whose results have been applied: a lobby step after the title ran again must not pay twice.
+    static inline int sAppliedBattles = 0;
+
+    Object* makePage(Handle<Object>& slot, const char* templatePath);
+
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
+};
+
+} // namespace vorthane
