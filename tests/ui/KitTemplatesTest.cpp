@@ -56,12 +56,10 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
         // The floors above the interface make templates of their own components; the game's content test loads
         // those with every component registered.
         if (path.starts_with("Templates/Battle/") || path.starts_with("Templates/Lobby/") ||
-            path.starts_with("Templates/Platform/") || path == "Templates/Logo")
+            path.starts_with("Templates/Platform/") || path.starts_with("Templates/Quorvel/") ||
+            path == "Templates/Logo")
             continue;
         SCOPED_TRACE(path);
-        // The platform's windows use components of the floors above; the app's content test loads them.
-        if (path.starts_with("Templates/Platform/") || path.starts_with("Templates/Quorvel/"))
-            continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);
