@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 
 #include "app/GameContent.h"
+#include "app/OutsideServices.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/controls/InterfaceSystem.h"
@@ -81,6 +82,9 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {
     engine.install(std::make_unique<AnimationSystem>());
     engine.install(std::make_unique<Audio>());
     engine.install(std::move(render));
+
+    engine.install(std::make_unique<OutsideServices>(mOptions.settingsFile, mOptions.dataDir, mOptions.offline,
+                                                     mOptions.scripted));
 
     if (Resources::exists("Scenes/" + std::string(START_SCENE), {".json"}))
         SceneManager::instance().load(START_SCENE);

@@ -11,6 +11,7 @@
 
 namespace vorthane {
 
+class OutsideServices;
 class RenderSystem;
 
 /// How the game is started: by `vorthane` from its command line, or by the scripted player.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "platform/ads/AdCardMgr.h"
+#include "platform/maker/GDPRManager.h"
 #include "platform/maker/TermsManager.h"
 #include "platform/moregame/MoreGameBGManager.h"
 #include "platform/moregame/MoreGameContainer.h"
@@ -28,6 +29,17 @@ void registerPlatformComponents() {
     Registry::handler<AdCardMgr>("onCollect", &AdCardMgr::onCollect);
     Registry::handler<AdCardMgr>("onAgree", &AdCardMgr::onAgree);
     Registry::handler<AdCardMgr>("onDecline", &AdCardMgr::onDecline);
+    Registry::component<GDPRManager>("GDPRManager");
+    for (const auto& [name, call] :
+         {std::pair{"OnReadAndAgreeButtonClick", &GDPRManager::OnReadAndAgreeButtonClick},
+          std::pair{"OnDisagreeButtonClick", &GDPRManager::OnDisagreeButtonClick},
+          std::pair{"OnYesButtonClick", &GDPRManager::OnYesButtonClick},
+          std::pair{"OnNoButtonClick", &GDPRManager::OnNoButtonClick},
+          std::pair{"OnLearnMoreButtonClick", &GDPRManager::OnLearnMoreButtonClick},
+          std::pair{"OnGDPRReadCloseButton", &GDPRManager::OnGDPRReadCloseButton},
+          std::pair{"OnGDPRReadDisagreeCloseButton", &GDPRManager::OnGDPRReadDisagreeCloseButton},
+          std::pair{"OnGDPRNoticeCloseButton", &GDPRManager::OnGDPRNoticeCloseButton}})
+        Registry::handler<GDPRManager>(name, call);
     Registry::component<TermsManager>("TermsManager");
     Registry::handler<TermsManager>("OnBackButtonClick", &TermsManager::OnBackButtonClick);
     Registry::component<WebViewManager>("WebViewManager");

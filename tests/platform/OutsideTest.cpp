@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TempDataFolder.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/SaveFile.h"
 #include "platform/ads/AdHandler.h"
 #include "platform/device/PlatformToolsManager.h"
@@ -111,7 +113,10 @@ TEST(DeviceBridge, APageThatIsNotSetOpensNothing) {
     PlatformToolsManager::OpenMoregame();
     EXPECT_FALSE(PlatformToolsManager::openPage("help_centre_en"));
     EXPECT_TRUE(PlatformToolsManager::openPage("social_page"));
-    EXPECT_EQ(device.opened, std::vector<std::string>{"https://example.org/vorthane"});
+    EXPECT_FALSE(PlatformToolsManager::openPagePath("consent_server", "/GdprServer/aosdesc.html"));
+    EXPECT_TRUE(PlatformToolsManager::openPagePath("social_page", "/GdprServer/aosdesc.html"));
+    EXPECT_EQ(device.opened, (std::vector<std::string>{"https://example.org/vorthane",
+                                                       "https://example.org/vorthane/GdprServer/aosdesc.html"}));
     EXPECT_TRUE(PlatformToolsManager::IsAppInstalled("org.example.zombies"));
     EXPECT_FALSE(PlatformToolsManager::IsAppInstalled(""));
     EXPECT_EQ(PlatformToolsManager::StringToAsciiBytes("ab"), (std::vector<uint8_t>{'a', 'b', 0}));
@@ -126,7 +131,10 @@ protected:
         handler.Init();
         handler.update();
     }
-    void TearDown() override { AdHandler::connect(nullptr, nullptr); }
+    void TearDown() override {
+        AdHandler::connect(nullptr, nullptr);
+        SceneManager::instance().clear();
+    }
 
     std::vector<AdHandler::RESULT> codes;
     AdHandler::OnAdResult record = [this](AdHandler::RESULT code) { codes.push_back(code); };
@@ -167,6 +175,32 @@ TEST_F(Ads, NothingReadyNothingReported) {
     handler.ShowRewardVideo(record);
     handler.update();
     EXPECT_EQ(codes, (std::vector{AdHandler::OPEN, AdHandler::SUCCESS, AdHandler::CLOSE}));
+}
+
+TEST(AdBanner, ReloadsAfterAFailureArePaced) {
+    services::StandInAds ads{services::ServiceSettings::Ads{"stand-in-banner", "", ""}};
+    AdHandler handler;
+    AdHandler::connect(&ads, nullptr);
+    ads.failLoads(services::AdKind::Banner, 1);
+    Time& time = Time::get();
+    const double start = time.unscaledTime;
+    handler.Init();
+    handler.update();
+    // The failure is heard; a network with nothing to show is not asked again each frame.
+    for (int frame = 0; frame < 100; ++frame) {
+        time.unscaledTime = start + frame * 0.25;
+        handler.update();
+        EXPECT_FALSE(ads.isReady(services::AdKind::Banner)) << frame;
+    }
+    time.unscaledTime = start + AdHandler::BANNER_RETRY_SECONDS + 0.1;
+    handler.update();
+    handler.update();
+    EXPECT_TRUE(ads.isReady(services::AdKind::Banner));
+    handler.showBanner();
+    EXPECT_TRUE(ads.showing(services::AdKind::Banner));
+    time.unscaledTime = start;
+    AdHandler::connect(nullptr, nullptr);
+    SceneManager::instance().clear();
 }
 
 TEST_F(Ads, ConsentAsksOnlyWhereTheCountryNeedsIt) {

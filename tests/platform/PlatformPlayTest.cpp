@@ -9,6 +9,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Registry.h"
 #include "platform/ads/AdHandler.h"
+#include "platform/maker/GDPRManager.h"
 #include "platform/maker/QuorvelSave.h"
 #include "platform/maker/TermsManager.h"
 #include "platform/moregame/MoreGameManager.h"
@@ -57,6 +58,19 @@ public:
         });
     }
     void showAchievements() { SocialMgr::ShowAchievementUI(); }
+    void showPrivacy() {
+        PopupWindowData request(PopupWindowHandler::ID_GDPR_WINDOW);
+        Handle<Object> lobby = object().handle();
+        PopupWindowHandler::getInstance()->addWindow(request, [lobby](Object& window) {
+            Handle<Object> panel = window.handle();
+            window.getComponent<GDPRManager>()->ShowGDPRRead([lobby, panel] {
+                if (lobby)
+                    createObject("PrivacyClosed", &lobby->transform());
+                if (panel)
+                    destroy(*panel);
+            });
+        });
+    }
     void showTerms() {
         PopupWindowData request(PopupWindowHandler::ID_TERMS_WINDOW);
         Handle<Object> lobby = object().handle();
@@ -95,6 +109,7 @@ TEST(PlatformPlay, TheWindowsOfThePlatformPlayThrough) {
         Registry::handler<PlatformDemo>("askConsent", &PlatformDemo::askConsent);
         Registry::handler<PlatformDemo>("showAchievements", &PlatformDemo::showAchievements);
         Registry::handler<PlatformDemo>("showTerms", &PlatformDemo::showTerms);
+        Registry::handler<PlatformDemo>("showPrivacy", &PlatformDemo::showPrivacy);
     }
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / fmt::format("vorthane-platform-play-{}", ::getpid());
@@ -135,6 +150,7 @@ TEST(PlatformPlay, TheWindowsOfThePlatformPlayThrough) {
         QuorvelSave::forget();
         QuorvelSave::loadFile();
         EXPECT_TRUE(QuorvelSave::IsAgreeTerms());
+        EXPECT_TRUE(QuorvelSave::IsAgreeGEPR());
     }
     AdHandler::connect(nullptr, nullptr);
     std::filesystem::remove_all(root);

@@ -40,6 +40,18 @@ bool PlatformToolsManager::openPage(const std::string& name) {
     return openUrl(found->second);
 }
 
+bool PlatformToolsManager::openPagePath(const std::string& name, std::string_view path) {
+    const auto found = sSettings.pages.find(name);
+    if (found == sSettings.pages.end() || found->second.empty()) {
+        logInfo("PlatformToolsManager: the page {} is not set, so nothing opens", name);
+        return false;
+    }
+    std::string address = found->second;
+    while (!address.empty() && address.back() == '/')
+        address.pop_back();
+    return openUrl(address + std::string(path));
+}
+
 bool PlatformToolsManager::openUrl(const std::string& url) {
     if (!sDevice || url.empty())
         return false;

@@ -23,6 +23,8 @@ public:
     static void OpenMoregame();
     /// Opens an address of the settings' pages by its name; nothing when it is not set.
     static bool openPage(const std::string& name);
+    /// Opens a path on the server whose address the settings' pages name; nothing when it is not set.
+    static bool openPagePath(const std::string& name, std::string_view path);
     /// Opens an address in the browser, as one argument; false when it is refused.
     static bool openUrl(const std::string& url);
     static std::string GetDeviceUUID();

@@ -60,8 +60,9 @@ std::shared_ptr<MoreGameManager::Fetch> MoreGameManager::fetch(const std::string
 
 Routine MoreGameManager::Initialize() {
     moreGamePackages.clear();
-    const std::shared_ptr<Fetch> list = fetch(sContent + std::string(LIST_PATH), MAX_LIST_BYTES);
-    co_await waitUntil([list] { return list->done; });
+    mPending = fetch(sContent + std::string(LIST_PATH), MAX_LIST_BYTES);
+    co_await waitUntil([this] { return mPending->done; });
+    const std::shared_ptr<Fetch> list = std::move(mPending);
 
     std::optional<MoreGameList> document;
     if (list->response.ok() && !list->response.body.empty())
@@ -87,46 +88,57 @@ Routine MoreGameManager::Initialize() {
         }
     }
 
-    co_await loadImage(mainBG_URL, &mainBGTexture);
-    co_await loadImage(gotIt_URL, &gotItTexture);
-    co_await loadImage(itemBackBG_URL, &itemBackBGTexture);
-    co_await loadImage(moreBG_URL, &moreBGTexture);
-    co_await loadImage(startBG_URL, &startBGTexture);
-    co_await loadImage(closeBG_URL, &closeBGTexture);
-    for (size_t i = 0; i < moreGamePackages.size(); ++i)
-        co_await loadImage(moreGamePackages[i].imageURL, &moreGamePackages[i].itemBGTexture);
+    // The skin, then the icons, one after another. What lives across a wait is kept in members.
+    mImages = {{mainBG_URL, &mainBGTexture}, {gotIt_URL, &gotItTexture},     {itemBackBG_URL, &itemBackBGTexture},
+               {moreBG_URL, &moreBGTexture}, {startBG_URL, &startBGTexture}, {closeBG_URL, &closeBGTexture}};
+    for (MoreGamePackage& package : moreGamePackages)
+        mImages.emplace_back(package.imageURL, &package.itemBGTexture);
+    for (mImageIndex = 0; mImageIndex < mImages.size(); ++mImageIndex) {
+        mPending = loadImage(mImages[mImageIndex].first, mImages[mImageIndex].second);
+        if (!mPending)
+            continue;
+        co_await waitUntil([this] { return mPending->done; });
+        storeImage(*mImages[mImageIndex].first, *mPending, mImages[mImageIndex].second);
+    }
+    mPending.reset();
+    mImages.clear();
     isDownloadComplete = true;
 }
 
-Routine MoreGameManager::loadImage(std::optional<std::string> address, std::shared_ptr<Texture>* target) {
+std::shared_ptr<MoreGameManager::Fetch> MoreGameManager::loadImage(const std::optional<std::string>& address,
+                                                                   std::shared_ptr<Texture>* target) {
     if (!address || address->empty())
-        co_return;
+        return nullptr;
     const std::optional<std::string> name = MoreGameList::cacheName(*address);
     if (!name) {
         logWarning("MoreGameManager: the picture address {} names no plain file, so it is not fetched", *address);
-        co_return;
+        return nullptr;
     }
-    const std::filesystem::path folder = QuorvelCommon::PatchFileFullPathFromDisk();
-    const std::filesystem::path cached = folder / *name;
+    const std::filesystem::path cached = QuorvelCommon::PatchFileFullPathFromDisk() / *name;
     std::error_code error;
     if (std::filesystem::is_regular_file(cached, error)) {
         if (auto texture = Texture::fromFile(cached))
             *target = std::move(texture);
-        co_return;
+        return nullptr;
     }
-    const std::shared_ptr<Fetch> image = fetch(*address + ".png", MAX_IMAGE_BYTES);
-    co_await waitUntil([image] { return image->done; });
-    if (!image->response.ok())
-        co_return;
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(image->response.body.data()),
-                                         image->response.body.size());
-    std::shared_ptr<Texture> texture = Texture::fromBytes(bytes, *name);
+    return fetch(*address + ".png", MAX_IMAGE_BYTES);
+}
+
+void MoreGameManager::storeImage(const std::string& address, const Fetch& image, std::shared_ptr<Texture>* target) {
+    if (!image.response.ok())
+        return;
+    const std::string name = MoreGameList::cacheName(address).value_or("");
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(image.response.body.data()),
+                                         image.response.body.size());
+    std::shared_ptr<Texture> texture = Texture::fromBytes(bytes, name);
     if (!texture)
-        co_return;
+        return;
     *target = std::move(texture);
+    const std::filesystem::path folder = QuorvelCommon::PatchFileFullPathFromDisk();
+    std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::ofstream out(cached, std::ios::binary | std::ios::trunc);
-    out.write(image->response.body.data(), static_cast<std::streamsize>(image->response.body.size()));
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(image.response.body.data(), static_cast<std::streamsize>(image.response.body.size()));
 }
 
 } // namespace vorthane

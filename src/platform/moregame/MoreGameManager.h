@@ -49,7 +49,13 @@ private:
         services::HttpResponse response;
     };
     std::shared_ptr<Fetch> fetch(const std::string& url, size_t maxBytes);
-    Routine loadImage(std::optional<std::string> address, std::shared_ptr<Texture>* target);
+    /// The picture from the cache, or its fetch under way; none when it is cached or cannot be fetched.
+    std::shared_ptr<Fetch> loadImage(const std::optional<std::string>& address, std::shared_ptr<Texture>* target);
+    static void storeImage(const std::string& address, const Fetch& image, std::shared_ptr<Texture>* target);
+
+    std::shared_ptr<Fetch> mPending;
+    std::vector<std::pair<std::optional<std::string>, std::shared_ptr<Texture>*>> mImages;
+    size_t mImageIndex = 0;
 
     static inline services::HttpClient* sHttp = nullptr;
     static inline std::string sContent;

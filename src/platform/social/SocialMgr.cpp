@@ -419,11 +419,6 @@ void SocialMgr::onStep() {
     dispatch();
 }
 
-void SocialMgr::onFrame() {
-    if (sServices && sInstance.get() == this)
-        sServices->poll();
-}
-
 void SocialMgr::onPause(bool paused) {
     if (paused)
         mMultiplayDisconnected = true;

@@ -97,7 +97,6 @@ public:
 
     void onCreate() override;
     void onStep() override;
-    void onFrame() override;
     void onPause(bool paused) override;
     void onDestroy() override;
 

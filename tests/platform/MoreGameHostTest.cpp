@@ -1,0 +1,98 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "TempDataFolder.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/maker/QuorvelCommon.h"
+#include "platform/moregame/MoreGameManager.h"
+#include "services/CurlHttpClient.h"
+#include "support/HostFixture.h"
+
+namespace vorthane::testing {
+namespace {
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The list and its pictures from the content folder of `vorthane-host` in a process of its own.
+TEST(MoreGameHost, FetchesFiltersAndCachesWithinLimits) {
+    TempDataFolder data;
+    ScratchDir hostDir;
+    const std::filesystem::path content = hostDir / "content";
+    Image icon(8, 8, {200, 40, 40, 255});
+    std::filesystem::create_directories(content / "img");
+    ASSERT_TRUE(icon.savePng(content / "img/icon1.png"));
+    ASSERT_TRUE(icon.savePng(content / "img/bg.png"));
+    writeFile(content / "img/huge.png", std::string(MoreGameManager::MAX_IMAGE_BYTES + 1, 'x'));
+    auto host = std::make_unique<HostProcess>(hostDir.path());
+    ASSERT_TRUE(host->start());
+    const std::string base = host->address() + "/content";
+    writeFile(content / "new_morelist/arcade/morelist.json", fmt::format(R"({{
+      "DENY_APPID": "", "RATE": 100, "BG_IMG_URL_ROW": "{0}/img/bg", "GOTIT_IMG_URL": "file:///etc/passwd",
+      "ICONBACK_IMG_URL": "{0}/img/huge", "MORE_IMG_URL": "{0}/img/..", "START_IMG_URL": "", "X_IMG_URL": "",
+      "PACKAGE": [
+        {{"AOS_PACKAGE": "org.example.one", "iOS_APPID": "1", "IMG_URL": "{0}/img/icon1",
+          "AOS_ALLOW_CONTRY_CODE": "", "AOS_DENY_CONTRY_CODE": ""}},
+        {{"AOS_PACKAGE": "org.example.own", "iOS_APPID": "2", "IMG_URL": "{0}/img/icon1",
+          "AOS_ALLOW_CONTRY_CODE": "", "AOS_DENY_CONTRY_CODE": ""}},
+        {{"AOS_PACKAGE": "org.example.elsewhere", "iOS_APPID": "3", "IMG_URL": "",
+          "AOS_ALLOW_CONTRY_CODE": "", "AOS_DENY_CONTRY_CODE": "kr"}}]}})",
+                                                                         base));
+    services::CurlHttpClient http;
+    services::ServiceSettings settings;
+    settings.ids["android_package"] = "org.example.own";
+    MoreGameManager::connect(&http, base, settings);
+    QuorvelCommon::userCountryCode = "kr";
+    QuorvelCommon::isFirstShowMoreGame = true;
+
+    MoreGameManager* manager = MoreGameManager::Instance();
+    manager->startRoutine(manager->Initialize());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!manager->isDownloadComplete && std::chrono::steady_clock::now() < deadline) {
+        http.poll();
+        Engine::instance().runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(manager->isDownloadComplete);
+    ASSERT_EQ(manager->moreGamePackages.size(), 1u);
+    EXPECT_EQ(manager->moreGamePackages[0].aosPackage, "org.example.one");
+    ASSERT_TRUE(manager->moreGamePackages[0].itemBGTexture);
+    EXPECT_EQ(manager->moreGamePackages[0].itemBGTexture->width(), 8);
+    EXPECT_TRUE(manager->mainBGTexture);
+    // Not http, too large, or named to leave the folder: nothing fetched, nothing cached.
+    EXPECT_FALSE(manager->gotItTexture);
+    EXPECT_FALSE(manager->itemBackBGTexture);
+    EXPECT_FALSE(manager->moreBGTexture);
+    const std::filesystem::path cache = QuorvelCommon::PatchFileFullPathFromDisk();
+    std::vector<std::string> cached;
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        cached.push_back(entry.path().filename().string());
+    std::sort(cached.begin(), cached.end());
+    EXPECT_EQ(cached, (std::vector<std::string>{"bg", "icon1"}));
+
+    // A second run reads the cache: with the host gone the pictures still come.
+    host.reset();
+    manager->isDownloadComplete = false;
+    manager->mainBGTexture.reset();
+    manager->startRoutine(manager->Initialize());
+    while (!manager->isDownloadComplete && std::chrono::steady_clock::now() < deadline) {
+        http.poll();
+        Engine::instance().runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(manager->isDownloadComplete);
+    EXPECT_TRUE(manager->moreGamePackages.empty());
+    EXPECT_TRUE(manager->mainBGTexture);
+
+    MoreGameManager::connect(nullptr, {}, {});
+    SceneManager::instance().clear();
+}
+
+} // namespace
+} // namespace vorthane::testing
