@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "lobby/RegisterLobby.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
@@ -22,6 +23,7 @@ void prepareGameContent() {
         registerUiComponents();
         registerPlatformComponents();
         registerBattleComponents();
+        registerLobbyComponents();
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;

@@ -1,0 +1,154 @@
+#include "lobby/menu/MainMenuMgr.h"
+
+#include "data/GlobalData.h"
+#include "data/defines/GameDefine.h"
+#include "data/records/MissionSaveData.h"
+#include "data/records/OptionSaveData.h"
+#include "data/records/StageSaveData.h"
+#include "data/records/TutorialHandler.h"
+#include "data/store/DataStoreHandler.h"
+#include "engine/controls/CanvasGroup.h"
+#include "engine/scene/Fields.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/menu/MarkMgr.h"
+#include "lobby/start/MainHandlerMgr.h"
+#include "ui/popup/PopupWindowHandler.h"
+#include "ui/sound/MenuSound.h"
+#include "ui/topbar/TopMenuMgr.h"
+#include "ui/windows/ProgressManager.h"
+
+namespace vorthane {
+namespace {
+
+void playSelect() {
+    if (MenuSound* sound = MenuSound::GetInstance(); sound && GlobalData::getOptionData().getOptionData().isSoundFxOn())
+        sound->Play(MenuSound::SOUND_SELECT);
+}
+
+void setTopBar(int type) {
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance(); lobby && lobby->topMenu())
+        if (auto* bar = lobby->topMenu()->getComponent<TopMenuMgr>())
+            bar->setType(type);
+}
+
+void setActiveIfChanged(Object* object, bool active) {
+    if (object && object->activeSelf() != active)
+        object->setActive(active);
+}
+
+} // namespace
+
+void MainMenuMgr::describe(Fields& fields) {
+    fields.ref("Character", Character);
+    fields.ref("MainButtons", MainButtons);
+    fields.ref("LeftButtons", LeftButtons);
+    fields.ref("RightButtons", RightButtons);
+    fields.ref("Debug", Debug);
+}
+
+void MainMenuMgr::onStart() {
+    if (Object* found = object().findDescendant("AdButton"))
+        AdButton = found->handle();
+    if (Object* found = object().findDescendant("DoubleAdButton"))
+        DoubleAdButton = found->handle();
+    if (Debug)
+        Debug->setActive(false);
+    setMark();
+    SetAdButton();
+}
+
+void MainMenuMgr::onFrame() {
+    SetAdButton();
+}
+
+void MainMenuMgr::setMainMenuActive(bool state) {
+    if (Character)
+        Character->setActive(state);
+    for (CanvasGroup* group : {MainButtons.get(), LeftButtons.get(), RightButtons.get()})
+        if (group) {
+            group->alpha = state ? 1.0f : 0.0f;
+            group->blocksRaycasts = state;
+        }
+    if (state)
+        setMark();
+}
+
+void MainMenuMgr::setMark() {
+    if (!GlobalData::getTutorialHandler().isTutorialEnd())
+        return;
+    if (Object* mission = object().findDescendant("MissionButton"))
+        if (auto* mark = mission->getComponent<MarkMgr>())
+            mark->set(GlobalData::getMissionHandler().getCompleteCount() > 0);
+    if (Object* lottery = object().findDescendant("LotteryButton"))
+        if (auto* mark = lottery->getComponent<MarkMgr>())
+            mark->set(GlobalData::getCardTicketCount() + GlobalData::getCardPremiumTicketCount() > 0);
+}
+
+void MainMenuMgr::onStageButtonClick() {
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
+    if (!lobby)
+        return;
+    StageSaveData& stages = GlobalData::getStageHandler();
+    const int area = std::max(0, stages.getLastOpenAreaIndex());
+    lobby->startStageGame(GameDefine::STAGE, area, std::max(0, stages.getLastStageIndex(area)), false);
+}
+
+void MainMenuMgr::onSurvivalButtonClick() {
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->startStageGame(GameDefine::SURVIVAL, 0, 0, false);
+}
+
+void MainMenuMgr::onPvPButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+}
+
+void MainMenuMgr::SetAdButton() {
+    const LobbyServices& services = lobbyServices();
+    isReadyRewardedAd = services.rewardedVideoReady && services.rewardedVideoReady();
+    const bool doubled = GlobalData::getDoubleBonus() == 1;
+    setActiveIfChanged(AdButton.get(), isReadyRewardedAd && !doubled);
+    setActiveIfChanged(DoubleAdButton.get(), isReadyRewardedAd && doubled);
+}
+
+void MainMenuMgr::OnAdButtonClick() {
+    showRewardedVideo(AD_DIAMONDS, false);
+}
+
+void MainMenuMgr::OnDoubleAdButtonClick() {
+    showRewardedVideo(DOUBLE_AD_DIAMONDS, true);
+}
+
+void MainMenuMgr::showRewardedVideo(int diamonds, bool doubleBonus) {
+    const LobbyServices& services = lobbyServices();
+    if (!services.showRewardedVideo)
+        return;
+    const bool music = GlobalData::getOptionData().getOptionData().isMusicOn();
+    auto lobbyMusic = [music](bool play) {
+        if (MenuSound* sound = MenuSound::GetInstance(); sound && music)
+            sound->PlayBGM(play);
+    };
+    lobbyMusic(false);
+    ProgressManager::makeProgressBar();
+    services.showRewardedVideo([diamonds, doubleBonus, lobbyMusic](int result) {
+        if (result == LobbyServices::SUCCESS_CLOSE || result == LobbyServices::SUCCESS) {
+            if (doubleBonus)
+                GlobalData::setDoubleBonus(2);
+            GlobalData::plusDiamondCount(diamonds);
+            DataStoreHandler::save();
+            if (PopupWindowHandler* popups = PopupWindowHandler::getInstance()) {
+                PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
+                popups->addWindow(request);
+            }
+            if (result == LobbyServices::SUCCESS_CLOSE)
+                lobbyMusic(true);
+        } else if (result == LobbyServices::CLOSE) {
+            lobbyMusic(true);
+        }
+        ProgressManager::destoryProgressBar();
+    });
+}
+
+} // namespace vorthane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+
+namespace vorthane {
+
+class CanvasGroup;
+
+/// The lobby's home screen: the groups of buttons that open the lobby's pages, their red dots, and the rewarded-video
+/// buttons that grant diamonds.
+class MainMenuMgr : public Component {
+public:
+    static constexpr int AD_DIAMONDS = 3, DOUBLE_AD_DIAMONDS = 6, GIFT_DIAMOND = 2;
+
+    void setMainMenuActive(bool state);
+    void setMark();
+    void onStageButtonClick();
+    void onSurvivalButtonClick();
+    void onPvPButtonClick();
+    void OnAdButtonClick();
+    void OnDoubleAdButtonClick();
+    void SetAdButton();
+
+    void onStart() override;
+    void onFrame() override;
+    void describe(Fields& fields) override;
+
+private:
+    void showRewardedVideo(int diamonds, bool doubleBonus);
+
+    Handle<Object> Character, Debug, AdButton, DoubleAdButton;
+    Handle<CanvasGroup> MainButtons, LeftButtons, RightButtons;
+    bool isReadyRewardedAd = false;
+};
+
+} // namespace vorthane

@@ -1,0 +1,243 @@
+#include "lobby/start/MainHandlerMgr.h"
+
+#include <cstdlib>
+
+#include "battle/GameProcess.h"
+#include "data/GlobalData.h"
+#include "data/battle/GameResultData.h"
+#include "data/battle/GameStartData.h"
+#include "data/prices/ChargeData.h"
+#include "data/records/MissionSaveData.h"
+#include "data/records/OptionSaveData.h"
+#include "data/records/TutorialHandler.h"
+#include "data/records/WeaponSaveData.h"
+#include "data/store/DataStoreHandler.h"
+#include "data/transactions/BattlePackets.h"
+#include "engine/controls/Canvas.h"
+#include "engine/core/Logging.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/DataQueue.h"
+#include "lobby/menu/MainMenuPopupWindowScheduler.h"
+#include "lobby/start/LogoMgr.h"
+#include "ui/popup/PopupWindowHandler.h"
+#include "ui/sound/MenuSound.h"
+#include "ui/text/MenuString.h"
+#include "ui/topbar/TopMenuMgr.h"
+#include "ui/windows/BackButtonMgr.h"
+#include "ui/windows/ProgressManager.h"
+#include "ui/windows/YesNoWindowMgr.h"
+
+namespace vorthane {
+namespace {
+
+constexpr const char* DARK_BACKGROUND = "Templates/DarkBackground";
+constexpr const char* TITLE_PAGE = "Templates/Lobby/TitlePage";
+constexpr const char* TOP_MENU = "Templates/TopMenu";
+constexpr const char* MAIN_MENU = "Templates/Lobby/MainMenu/MainMenu";
+constexpr const char* LOAD_SCENE = "Load";
+constexpr int EXIT_QUESTION_LINE = 36;
+constexpr int RESULT_STREAM_SIZE = 125;
+constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
+
+bool musicOn() {
+    return GlobalData::getOptionData().getOptionData().isMusicOn();
+}
+
+void playLobbyMusic(bool play) {
+    if (MenuSound* sound = MenuSound::GetInstance(); sound && (!play || musicOn()))
+        sound->PlayBGM(play);
+}
+
+bool tutorialRunning() {
+    return !GlobalData::getTutorialHandler().isTutorialEnd();
+}
+
+} // namespace
+
+void MainHandlerMgr::AppFinish() {
+    Engine::instance().requestQuit();
+}
+
+void MainHandlerMgr::onCreate() {
+    Engine::instance().targetFrameRate = 60;
+    if (Instance && Instance.get() != this) {
+        destroy(object());
+        return;
+    }
+    Instance = handleAs<MainHandlerMgr>();
+}
+
+void MainHandlerMgr::onDestroy() {
+    if (Instance.get() == this)
+        Instance.reset();
+}
+
+void MainHandlerMgr::onStart() {
+    if (Instance.get() != this)
+        return;
+    // A tall window keeps the full width and gains height, so nothing is cut off at the sides.
+    const glm::vec2 screen = Screen::size();
+    if (Canvas* canvas = object().getComponentInParent<Canvas>();
+        canvas && screen.x > 0 && screen.y / screen.x >= 0.625f)
+        canvas->setReferenceResolution({float(WIDTH), float(WIDTH) * screen.y / screen.x});
+    Init();
+}
+
+Object* MainHandlerMgr::make(Handle<Object>& slot, const char* templatePath) {
+    if (!slot)
+        if (Object* made = tryInstantiate(templatePath, &transform())) {
+            made->setActive(true);
+            slot = made->handle();
+        }
+    return slot.get();
+}
+
+void MainHandlerMgr::Init() {
+    if (!bInit) {
+        bInit = true;
+        GameStartData::Init();
+        GameResultData::Init();
+        GlobalData::Init();
+        DataStoreHandler::Init();
+        ChargeData::init();
+        make(mBackground, DARK_BACKGROUND);
+    }
+    ProgressManager::SetProgressBar(&object());
+
+    if (!bLogo) {
+        PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+        if (!popups) {
+            bLogo = true;
+        } else if (!mLogoWindow) {
+            PopupWindowData request(PopupWindowHandler::ID_LOGO_WINDOW);
+            Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+            auto slot = std::make_shared<int>(-1);
+            *slot = popups->addWindow(request, [self, slot](Object& window) {
+                if (!self)
+                    return;
+                self->mLogoWindow = window.handle();
+                if (auto* logo = window.getComponent<LogoMgr>())
+                    logo->SetClose([self, slot] {
+                        if (!self || bLogo)
+                            return;
+                        bLogo = true;
+                        if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                            queue->deleteWindow(*slot);
+                        self->Init();
+                    });
+            });
+            if (*slot < 0)
+                bLogo = true;
+            else
+                return;
+        } else {
+            return;
+        }
+    }
+
+    if (mLogoWindow)
+        destroy(*mLogoWindow);
+    if (mBackground)
+        destroy(*mBackground);
+
+    if (!bTitle) {
+        bTitle = true;
+        if (make(mTitlePage, TITLE_PAGE))
+            return;
+        // Without a title page the record is still loaded before the lobby.
+        logError("missing {}: the lobby starts without the title", TITLE_PAGE);
+        DataStoreHandler::load();
+    }
+    lobbyStep();
+}
+
+void MainHandlerMgr::lobbyStep() {
+    playLobbyMusic(true);
+    if (Object* top = make(menuTop, TOP_MENU))
+        if (auto* bar = top->getComponent<TopMenuMgr>())
+            bar->setType(TopMenuMgr::TYPE_ALL);
+    make(mMainMenu, MAIN_MENU);
+    bMainMenu = true;
+
+    if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
+        sAppliedBattles = GameProcess::CreatedCount();
+        applyBattleResult();
+        if (tutorialRunning())
+            return;
+    }
+    MainMenuPopupWindowScheduler::doPopupWindowScheduler();
+    if (GameStartData::mGameType == GameDefine::STAGE)
+        MainMenuPopupWindowScheduler::checkStageRewardWindow();
+}
+
+void MainHandlerMgr::applyBattleResult() {
+    if (GameResultData::mResultCode != GameResultData::EXIT) {
+        GlobalData::getMissionHandler().setGameResultAcheivement();
+        if (GlobalData::getDoubleBonus() == 0)
+            GlobalData::setDoubleBonus(1);
+        DataQueue stream(RESULT_STREAM_SIZE);
+        GameEndPacket().send(GameStartData::mGameType, GameStartData::mAreaIndex, GameStartData::mStageIndex, stream);
+    } else {
+        DataStoreHandler::save();
+    }
+    if (tutorialRunning()) {
+        GlobalData::getTutorialHandler().setNextState();
+        return;
+    }
+    if (Object* top = menuTop.get())
+        if (auto* bar = top->getComponent<TopMenuMgr>()) {
+            bar->stepupLevel();
+            bar->stepupCoinCount();
+            bar->stepupDiamondCount();
+        }
+}
+
+void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {
+    if (tutorialRunning() || gameType == GameDefine::PVP) {
+        StartGame(gameType, areaIndex, stageIndex, autoPlay);
+        return;
+    }
+    if (GlobalData::getWeaponHandler().getBringWeaponCount() > 0)
+        StartGame(gameType, areaIndex, stageIndex, autoPlay);
+    else
+        logWarning("no weapon can be carried into the battle");
+}
+
+void MainHandlerMgr::StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {
+    GameStartDataMgr::set(gameType, areaIndex, stageIndex, autoPlay);
+    GlobalData::setGameLoad(true);
+    SceneManager::instance().load(LOAD_SCENE);
+    playLobbyMusic(false);
+}
+
+void MainHandlerMgr::onLateFrame() {
+    if (Instance.get() != this)
+        return;
+    if (BackButtonMgr::Check() || !Input::instance().keyDown(Key::Back))
+        return;
+    askExit();
+}
+
+void MainHandlerMgr::askExit() {
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    PopupWindowData request(PopupWindowHandler::ID_YES_NO_CLOSE_WINDOW);
+    popups->addWindow(request, [](Object& window) {
+        auto* question = window.getComponentInChildren<YesNoWindowMgr>(true);
+        if (!question)
+            return;
+        const std::string text = MenuString::loadText(MenuString::DIALOG, EXIT_QUESTION_LINE).value_or("");
+        question->set(0, text, std::nullopt, "EXIT", "MORE GAME", [](YesNoWindowMgr&, int button) {
+            if (button == YesNoWindowMgr::BUTTON_YES)
+                AppFinish();
+        });
+    });
+}
+
+} // namespace vorthane

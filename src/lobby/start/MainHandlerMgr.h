@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+
+namespace vorthane {
+
+/// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
+/// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
+class MainHandlerMgr : public Component {
+public:
+    static constexpr int WIDTH = 1280, HEIGHT = 800;
+
+    static MainHandlerMgr* getInstance() { return Instance.get(); }
+    static bool isMainMenuStarted() { return bMainMenu; }
+    static void resetTitle() { bTitle = false; }
+    /// Ends the process.
+    static void AppFinish();
+
+    /// The single entry of the start-up chain; each window that the chain waits for calls it again when it closes.
+    void Init();
+    /// The public entry of every battle start: applies the game type's gates, then starts the battle.
+    void startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
+
+    Object* mainMenu() const { return mMainMenu.get(); }
+    Object* topMenu() const { return menuTop.get(); }
+
+    void onCreate() override;
+    void onStart() override;
+    void onLateFrame() override;
+    void onDestroy() override;
+
+private:
+    void lobbyStep();
+    void applyBattleResult();
+    void StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
+    void askExit();
+    Object* make(Handle<Object>& slot, const char* templatePath);
+
+    static inline Handle<MainHandlerMgr> Instance;
+    static inline bool bInit = false, bLogo = false, bTitle = false, bMainMenu = false;
+    /// The battles whose results have been applied: a lobby step after the title ran again must not pay twice.
+    static inline int sAppliedBattles = 0;
+
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow;
+};
+
+} // namespace vorthane
