@@ -27,8 +27,8 @@ namespace vorthane {
 namespace {
 
 constexpr const char* KINDS[][2] = {
-    {"acider", "Acider"},       {"fast_runner", "FastRunner"},       {"medic", "Medic"},
-    {"murderer", "Murderer"},   {"oppressor", "Oppressor"},           {"quartermaster", "Quartermaster"},
+    {"acider", "Acider"},        {"fast_runner", "FastRunner"}, {"medic", "Medic"},
+    {"murderer", "Murderer"},    {"oppressor", "Oppressor"},    {"quartermaster", "Quartermaster"},
     {"rugger_men", "RuggerMen"}, {"boomer", "Boomer"},
 };
 

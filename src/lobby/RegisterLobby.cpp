@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
+#include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/title/TitlePageMgr.h"
@@ -22,6 +23,7 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
+    registerRewardScreens();
 }
 
 } // namespace vorthane
