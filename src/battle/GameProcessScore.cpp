@@ -246,9 +246,6 @@ void GameProcess::AddPresentCard(int type, float x, float y, int amount, float s
     Object& card = instantiate("Templates/Battle/UI/PresentCard", &mCanvas->transform());
     card.setActive(true);
     card.setTag("PresentCard");
-    if (Object* picture = card.findDescendant("Picture"))
-        if (ImageView* image = picture->getComponent<ImageView>())
-            image->setSprite(fmt::format("Sprites/battle/cards#asset_{}", type));
     if (Label* text = card.getComponentInChildren<Label>(true))
         text->setText(type == AssetDefine::TYPE_BULLET ? fmt::format("+{}%", amount) : fmt::format("x{}", amount));
     card.transform().setLocalPosition({x, y, 0});

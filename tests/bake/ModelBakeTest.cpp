@@ -291,6 +291,19 @@ rotate = [90, 0, 0]
     EXPECT_NEAR(body.maxValues[2], 1.0, 1e-5);
 }
 
+TEST(Bake, AModelCanShareTheGamesMaterialFile) {
+    TemporaryFolder content;
+    content.write("models/water.toml", "material = \"Materials/Water\"\n[[shape]]\nbox = [4, 0.2, 4]\n");
+    content.write("models/slab.toml", "[[shape]]\nbox = [4, 0.2, 4]\n");
+    Bakery bakery(content.path(), content.path() / "out");
+    planModels(bakery);
+    ASSERT_TRUE(bakery.run().empty());
+    const tinygltf::Model& water = BakedFile(content.path() / "out/Models/water.glb").gltf();
+    ASSERT_EQ(water.materials.size(), 1u);
+    EXPECT_EQ(water.materials[0].extras.Get("material").Get<std::string>(), "Materials/Water");
+    EXPECT_FALSE(BakedFile(content.path() / "out/Models/slab.glb").gltf().materials.at(0).extras.Has("material"));
+}
+
 // glTF draws a triangle wound counter-clockwise as its front: each must agree with its normal, and each shape, found as
 // the triangles joined by shared corners, must enclose a positive volume, mirrored ones too. The shapes of these
 // pieces stand apart, so that none hides a face of another and each stays closed.

@@ -56,8 +56,11 @@ struct Options {
     std::vector<float> eye;
     bool colliders = false;
     std::vector<std::string> screen;
+    std::vector<std::string> surface;
     std::vector<std::string> held;
     std::vector<float> grip;
+    std::string holdBone = "Hand_Right_jnt";
+    std::vector<float> holdEuler{0, 90, 90};
     bool floor = true;
 };
 
@@ -94,8 +97,8 @@ public:
 };
 
 // "Custom/PPE_Ripple _RippleSize=0.02 _Color=1,0.5,0.5,1": the shader, then floats and colours by name.
-std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) {
-    auto material = std::make_shared<Material>(words.front());
+void applySettings(Material& material, const std::vector<std::string>& words) {
+    material.setShader(words.front());
     for (size_t i = 1; i < words.size(); ++i) {
         const size_t equals = words[i].find('=');
         if (equals == std::string::npos)
@@ -106,22 +109,27 @@ std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) 
         for (std::string number; std::getline(values, number, ',');)
             numbers.push_back(std::stof(number));
         if (numbers.size() == 4)
-            material->setColor(name, {numbers[0], numbers[1], numbers[2], numbers[3]});
+            material.setColor(name, {numbers[0], numbers[1], numbers[2], numbers[3]});
         else if (numbers.size() == 1)
-            material->setFloat(name, numbers[0]);
+            material.setFloat(name, numbers[0]);
     }
+}
+
+std::shared_ptr<Material> screenMaterial(const std::vector<std::string>& words) {
+    auto material = std::make_shared<Material>(words.front());
+    applySettings(*material, words);
     return material;
 }
 
 // A gun in the right hand as the battle holds it: turned 90 degrees about y and 90 about z, at its grip offset.
-void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip) {
-    Object* hand = figure.findDescendant("Hand_Right_jnt");
+void holdWeapon(Object& figure, const std::string& weapon, const std::vector<float>& grip, const Options& options) {
+    Object* hand = figure.findDescendant(options.holdBone);
     if (!hand)
         return;
     Object* gun = tryInstantiateModel(weapon, &hand->transform());
     if (!gun)
         return;
-    gun->transform().setLocalEuler({0, 90, 90});
+    gun->transform().setLocalEuler({options.holdEuler[0], options.holdEuler[1], options.holdEuler[2]});
     if (grip.size() == 3)
         gun->transform().setLocalPosition({grip[0], grip[1], grip[2]});
 }
@@ -207,8 +215,13 @@ int run(const Options& options) {
                                 options.grip.begin() + static_cast<long>(3 * gun + 3));
                 else if (options.grip.size() >= 3)
                     grip.assign(options.grip.begin(), options.grip.begin() + 3);
-                holdWeapon(*model, options.held[gun], grip);
+                holdWeapon(*model, options.held[gun], grip, options);
             }
+            // The game's fades: every renderer of the figure drawn with one shader and its settings.
+            if (!options.surface.empty())
+                for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>(true))
+                    for (Material* material : renderer->materials())
+                        applySettings(*material, options.surface);
             if (options.colliders)
                 showColliders(*model);
             if (options.floor && options.scene.empty()) {
@@ -288,8 +301,11 @@ int main(int argc, char** argv) {
     app.add_option("--fov", options.fieldOfView, "perspective field of view (with --eye)");
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
     app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
+    app.add_option("--hold-bone", options.holdBone, "the bone that holds it (Hand_Right_jnt)");
+    app.add_option("--hold-euler", options.holdEuler, "its turn in that bone, degrees (0 90 90)")->expected(3);
     app.add_option("--grip", options.grip, "the guns' places in the hand, x y z each");
     app.add_option("--screen", options.screen, "a screen effect: shader, then NAME=value or NAME=r,g,b,a");
+    app.add_option("--surface", options.surface, "a shader for the figures: shader, then NAME=value or NAME=r,g,b,a");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);

@@ -120,7 +120,8 @@ void Arrow::onFrame() {
 }
 
 void CountButton::SetCount(int n) {
-    if (Label* text = childLabel(*this))
+    Object* count = object().findDescendant("Count");
+    if (Label* text = count ? count->getComponent<Label>() : childLabel(*this))
         text->setText(fmt::format("{}", n));
     if (CanvasGroup* group = object().getComponent<CanvasGroup>())
         group->alpha = n != 0 ? 1.0f : 0.4f;

@@ -22,6 +22,8 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/DataQueue.h"
+#include "lobby/item/ItemMgr.h"
+#include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/start/LogoMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
@@ -40,6 +42,9 @@ constexpr const char* TITLE_PAGE = "Templates/Lobby/TitlePage";
 constexpr const char* TOP_MENU = "Templates/TopMenu";
 constexpr const char* MAIN_MENU = "Templates/Lobby/MainMenu/MainMenu";
 constexpr const char* LOAD_SCENE = "Load";
+constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
+constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
+constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
@@ -238,6 +243,96 @@ void MainHandlerMgr::askExit() {
                 AppFinish();
         });
     });
+}
+
+} // namespace vorthane
+
+namespace vorthane {
+
+Object* MainHandlerMgr::makePage(Handle<Object>& slot, const char* templatePath) {
+    Object* page = make(slot, templatePath);
+    if (page && menuTop)
+        menuTop->transform().setAsLastSibling();
+    return page;
+}
+
+Object* MainHandlerMgr::makeItem(int gameType) {
+    Object* page = makePage(menuItem, ITEM_PAGE);
+    if (page)
+        if (auto* item = page->getComponent<ItemMgr>())
+            item->setGameType(gameType);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyItem() {
+    if (menuItem)
+        destroy(*menuItem);
+    menuItem.reset();
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeStage() {
+    return makePage(menuStage, STAGE_PAGE);
+}
+
+void MainHandlerMgr::destroyStage() {
+    if (menuStage)
+        destroy(*menuStage);
+    menuStage.reset();
+}
+
+void MainHandlerMgr::SetMainMenuActive(bool mainMenu, bool topBar) {
+    if (mMainMenu)
+        if (auto* menu = mMainMenu->getComponent<MainMenuMgr>())
+            menu->setMainMenuActive(mainMenu);
+    if (menuTop) {
+        menuTop->setActive(topBar);
+        if (topBar)
+            menuTop->transform().setAsLastSibling();
+    }
+}
+
+void MainHandlerMgr::setTopMenuType(int type) {
+    if (menuTop)
+        if (auto* bar = menuTop->getComponent<TopMenuMgr>())
+            bar->setType(type);
+}
+
+void MainHandlerMgr::updateTopMenu() {
+    if (menuTop)
+        if (auto* bar = menuTop->getComponent<TopMenuMgr>()) {
+            bar->stepupLevel();
+            bar->stepupCoinCount();
+            bar->stepupDiamondCount();
+            bar->setMark();
+        }
+}
+
+Object* MainHandlerMgr::makeYesNoWindow(int windowId, const std::string& mainText,
+                                        const std::optional<std::string>& iconText,
+                                        std::function<void(int button)> callback) {
+    if (yesnoWindow)
+        return yesnoWindow.get();
+    Object* window = make(yesnoWindow, YES_NO_WINDOW);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    if (auto* question = window->getComponentInChildren<YesNoWindowMgr>(true))
+        question->set(windowId, mainText, iconText,
+                      [callback = std::move(callback)](YesNoWindowMgr&, int button) { callback(button); });
+    return window;
+}
+
+void MainHandlerMgr::destroyYesNoWindow() {
+    if (yesnoWindow)
+        destroy(*yesnoWindow);
+    yesnoWindow.reset();
+}
+
+Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view name) {
+    Object* found = root.findDescendant(name, true);
+    return found ? &found->transform() : nullptr;
 }
 
 } // namespace vorthane

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -26,6 +31,25 @@ public:
     Object* mainMenu() const { return mMainMenu.get(); }
     Object* topMenu() const { return menuTop.get(); }
 
+    // The lobby's pages: each is made once under the controller and hides the main menu while it stands.
+    Object* makeItem(int gameType);
+    void destroyItem();
+    Object* makeStage();
+    void destroyStage();
+    Object* stagePage() const { return menuStage.get(); }
+    Object* itemPage() const { return menuItem.get(); }
+    /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
+    void SetMainMenuActive(bool mainMenu, bool topBar);
+    void setTopMenuType(int type);
+    /// The top bar's counters run up to the record's values.
+    void updateTopMenu();
+    /// A question that stands until answered; while one is open, another request returns it unchanged.
+    Object* makeYesNoWindow(int windowId, const std::string& mainText, const std::optional<std::string>& iconText,
+                            std::function<void(int button)> callback);
+    void destroyYesNoWindow();
+    /// The first object of that name in the tree below `root`, inactive ones included.
+    static Transform* GetTransformInChildren(Object& root, std::string_view name);
+
     void onCreate() override;
     void onStart() override;
     void onLateFrame() override;
@@ -43,7 +67,9 @@ private:
     /// The battles whose results have been applied: a lobby step after the title ran again must not pay twice.
     static inline int sAppliedBattles = 0;
 
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow;
+    Object* makePage(Handle<Object>& slot, const char* templatePath);
+
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
 };
 
 } // namespace vorthane

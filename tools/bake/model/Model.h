@@ -86,6 +86,8 @@ struct Shading {
 struct Model {
     std::string name;
     bool skinned = false;
+    /// A material file of the game's that the model's lit surfaces share ("Materials/Stage"); empty: its own.
+    std::string material;
     std::vector<Bone> bones;
     std::vector<Shape> shapes;
     Shading shading;

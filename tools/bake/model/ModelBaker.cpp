@@ -107,6 +107,9 @@ std::string bakeModel(const Model& model) {
     const nlohmann::json plain = {{"metallicFactor", 0.0}, {"roughnessFactor", 1.0}};
     document["materials"] = nlohmann::json::array();
     document["materials"].push_back({{"name", "Vertex colour"}, {"pbrMetallicRoughness", plain}});
+    // The game's own material file for the lit surfaces, which it can tint and re-shade for every model that shares it.
+    if (!model.material.empty())
+        document["materials"][MATERIAL]["extras"] = {{"material", model.material}};
     document["materials"].push_back({{"name", "Glow"},
                                      {"pbrMetallicRoughness", plain},
                                      {"extensions", {{"KHR_materials_unlit", nlohmann::json::object()}}}});

@@ -139,6 +139,7 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
     Pending pending;
 
     const bool skinned = fields.flag("skinned", false);
+    const std::string material = fields.text("material", "");
     std::optional<Collider> collider = readCollider(fields);
     Shading shading;
     if (std::optional<TomlFields> settings = fields.subtable("shading")) {
@@ -152,6 +153,7 @@ ModelReader::Pending ModelReader::load(const std::string& name, std::vector<std:
     }
     if (top) {
         top->skinned = skinned;
+        top->material = material;
         top->collider = collider;
         top->shading = shading;
     }
