@@ -7,7 +7,8 @@
 namespace vorthane {
 
 void playLobbySound(int sound) {
-    if (MenuSound* player = MenuSound::GetInstance(); player && GlobalData::getOptionData().getOptionData().isSoundFxOn())
+    if (MenuSound* player = MenuSound::GetInstance();
+        player && GlobalData::getOptionData().getOptionData().isSoundFxOn())
         player->Play(sound);
 }
 

@@ -30,10 +30,10 @@ public:
 class SelectItemMgr : public Component {
 public:
     static constexpr const char* ITEM_TEMPLATES[] = {
-        "Templates/Lobby/Item/Items/HealthItemButton",  "Templates/Lobby/Item/Items/PowerItemButton",
-        "Templates/Lobby/Item/Items/PointItemButton",   "Templates/Lobby/Item/Items/GrenadeItemButton",
+        "Templates/Lobby/Item/Items/HealthItemButton",     "Templates/Lobby/Item/Items/PowerItemButton",
+        "Templates/Lobby/Item/Items/PointItemButton",      "Templates/Lobby/Item/Items/GrenadeItemButton",
         "Templates/Lobby/Item/Items/BulletTimeItemButton", "Templates/Lobby/Item/Items/MagazineItemButton",
-        "Templates/Lobby/Item/Items/ShieldItemButton",  "Templates/Lobby/Item/Items/CriticalItemButton",
+        "Templates/Lobby/Item/Items/ShieldItemButton",     "Templates/Lobby/Item/Items/CriticalItemButton",
         "Templates/Lobby/Item/Items/ExpUpItemButton"};
 
     void selectedItem(int index, int number);

@@ -4,12 +4,10 @@ namespace vorthane {
 
 class Object;
 
-/// The small steps that every lobby window takes: its sounds (when the player has them on), the top bar's refresh,
-/// and going back to the main menu.
+/// The steps that every lobby window takes on the lobby controller, when there is one (a window also stands alone).
 namespace lobbyWindow {
 
-void playSound(int sound);
-/// Shows the counters of the top bar again after the record changed.
+/// Runs the top bar's counters up to the record after it changed.
 void refreshTopBar();
 /// Shows the main menu with the full top bar and removes the window.
 void closeToMainMenu(Object& window);

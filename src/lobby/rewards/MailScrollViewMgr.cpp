@@ -7,6 +7,7 @@
 #include "data/store/DataStoreHandler.h"
 #include "engine/controls/Label.h"
 #include "engine/scene/Fields.h"
+#include "lobby/LobbySound.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -82,7 +83,7 @@ bool MailScrollViewMgr::receive(int index) {
 }
 
 void MailScrollViewMgr::onRecvMail(int index) {
-    lobbyWindow::playSound(MenuSound::SOUND_SELECT);
+    playLobbySound(MenuSound::SOUND_SELECT);
     if (receive(index)) {
         DataStoreHandler::save();
         lobbyWindow::refreshTopBar();
@@ -92,7 +93,7 @@ void MailScrollViewMgr::onRecvMail(int index) {
 }
 
 void MailScrollViewMgr::onReceiveAllButtonClick() {
-    lobbyWindow::playSound(MenuSound::SOUND_SELECT);
+    playLobbySound(MenuSound::SOUND_SELECT);
     recvAll();
 }
 

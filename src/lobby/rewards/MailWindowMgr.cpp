@@ -5,6 +5,7 @@
 #include "data/records/TutorialHandler.h"
 #include "engine/scene/Fields.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/LobbySound.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
 #include "lobby/rewards/MailScrollViewMgr.h"
 #include "ui/sound/MenuSound.h"
@@ -72,7 +73,7 @@ void MailWindowMgr::showAds() {
 }
 
 void MailWindowMgr::CloseProc() {
-    lobbyWindow::playSound(MenuSound::SOUND_SELECT);
+    playLobbySound(MenuSound::SOUND_SELECT);
     lobbyWindow::closeToMainMenu(object());
 }
 

@@ -50,7 +50,8 @@ void StageCellMgr::fillOpen(Object& face, const StageCellData& row) {
     const bool ranked = row.iRank != 0;
     if (Object* back = face.findDescendant("BackImage", true))
         if (auto* image = back->getComponent<ImageView>())
-            image->setColor(ranked ? glm::vec4(1.0f, 166 / 255.0f, 55 / 255.0f, 1) : glm::vec4(1.0f, 208 / 255.0f, 2 / 255.0f, 1));
+            image->setColor(ranked ? glm::vec4(1.0f, 166 / 255.0f, 55 / 255.0f, 1)
+                                   : glm::vec4(1.0f, 208 / 255.0f, 2 / 255.0f, 1));
     show(face, "rankImage", ranked);
     show(face, "priceImage", !ranked);
     show(face, "priceLabel", !ranked);

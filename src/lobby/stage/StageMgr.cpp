@@ -115,22 +115,27 @@ void StageMgr::slide(int direction) {
     Handle<RectTransform> newHandle = newRect->handleAs<RectTransform>();
     Handle<StageTableViewController> nextView = next->handleAs<StageTableViewController>();
     newRect->setAnchoredPosition({start.x + direction * width, start.y});
-    tween(TweenSpec{.from = 0, .to = 1, .duration = SLIDE_SECONDS, .ease = Ease::OutSine,
-                    .onUpdate = [=](float t) {
-                        if (oldHandle)
-                            oldHandle->setAnchoredPosition({start.x - direction * width * t, start.y});
-                        if (newHandle)
-                            newHandle->setAnchoredPosition({start.x + direction * width * (1 - t), start.y});
-                    },
-                    .onComplete = [this, nextView, target] {
-                        if (inputGroup)
-                            inputGroup->blocksRaycasts = true;
-                        if (currentView)
-                            destroy(currentView->object());
-                        currentView = nextView;
-                        iAreaIndex = target;
-                        setAreaText();
-                    }});
+    tween(TweenSpec{.from = 0,
+                    .to = 1,
+                    .duration = SLIDE_SECONDS,
+                    .ease = Ease::OutSine,
+                    .onUpdate =
+                        [=](float t) {
+                            if (oldHandle)
+                                oldHandle->setAnchoredPosition({start.x - direction * width * t, start.y});
+                            if (newHandle)
+                                newHandle->setAnchoredPosition({start.x + direction * width * (1 - t), start.y});
+                        },
+                    .onComplete =
+                        [this, nextView, target] {
+                            if (inputGroup)
+                                inputGroup->blocksRaycasts = true;
+                            if (currentView)
+                                destroy(currentView->object());
+                            currentView = nextView;
+                            iAreaIndex = target;
+                            setAreaText();
+                        }});
 }
 
 void StageMgr::clickStage(int area, int stage) {
