@@ -4,6 +4,9 @@
 #include "lobby/rewards/MailCellMgr.h"
 #include "lobby/rewards/MailScrollViewMgr.h"
 #include "lobby/rewards/MailWindowMgr.h"
+#include "lobby/rewards/MissionCellMgr.h"
+#include "lobby/rewards/MissionScrollViewMgr.h"
+#include "lobby/rewards/MissionWindowMgr.h"
 
 namespace vorthane {
 
@@ -14,6 +17,12 @@ void registerRewardScreens() {
     Registry::handler<MailScrollViewMgr>("onReceiveAllButtonClick", &MailScrollViewMgr::onReceiveAllButtonClick);
     Registry::component<MailWindowMgr>("MailWindowMgr");
     Registry::handler<MailWindowMgr>("onBackButtonClick", &MailWindowMgr::onBackButtonClick);
+    Registry::component<MissionCellMgr>("MissionCellMgr");
+    Registry::handler<MissionCellMgr>("onRecvButtonClick", &MissionCellMgr::onRecvButtonClick);
+    Registry::component<MissionScrollViewMgr>("MissionScrollViewMgr");
+    Registry::handler<MissionScrollViewMgr>("onReceiveAllButtonClick", &MissionScrollViewMgr::onReceiveAllButtonClick);
+    Registry::component<MissionWindowMgr>("MissionWindowMgr");
+    Registry::handler<MissionWindowMgr>("onBackButtonClick", &MissionWindowMgr::onBackButtonClick);
 }
 
 } // namespace vorthane

@@ -8,6 +8,7 @@
 
 #include "data/GlobalData.h"
 #include "data/records/MailSaveData.h"
+#include "data/records/MissionSaveData.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceSystem.h"
@@ -24,6 +25,8 @@
 #include "foundation/Times.h"
 #include "lobby/RegisterLobby.h"
 #include "lobby/rewards/MailWindowMgr.h"
+#include "lobby/rewards/MissionCellMgr.h"
+#include "lobby/rewards/MissionWindowMgr.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -74,6 +77,28 @@ std::vector<Shot> shots() {
              mail.add(101, 1, 14, 2, 1, 11, 0);
              mail.add2(12, 3, "Thanks for playing!", 40'000);
              instantiate(MailWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"missions",
+         [](Object& root) {
+             MissionSaveData& missions = GlobalData::getMissionHandler();
+             for (int id : {1, 8})
+                 if (MissionDataUnit* m = missions.getMissionDataByID(id))
+                     m->setRecordCount(m->getGoalCount());
+             if (MissionDataUnit* m = missions.getMissionDataByID(2)) {
+                 m->setRecordCount(m->getGoalCount());
+                 m->setRecvState(true);
+             }
+             if (MissionDataUnit* m = missions.getMissionDataByID(10))
+                 m->setRecordCount(m->getGoalCount() / 2);
+             instantiate(MissionWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"missions-reward",
+         [](Object& root) {
+             if (MissionDataUnit* m = GlobalData::getMissionHandler().getMissionDataByID(1))
+                 m->setRecordCount(m->getGoalCount());
+             Object& window = instantiate(MissionWindowMgr::TEMPLATE, &root.transform());
+             frames(5);
+             window.getComponentInChildren<MissionCellMgr>()->onRecvButtonClick();
          }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
     };
