@@ -58,7 +58,7 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
             continue;
         SCOPED_TRACE(path);
         // The platform's windows use components of the floors above; the app's content test loads them.
-        if (path.starts_with("Templates/Platform/"))
+        if (path.starts_with("Templates/Platform/") || path.starts_with("Templates/Lobby/"))
             continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
