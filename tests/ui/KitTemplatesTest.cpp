@@ -57,8 +57,8 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
         if (path.starts_with("Templates/Battle/"))
             continue;
         SCOPED_TRACE(path);
-        // The platform's windows use components of the floors above; the app's content test loads them.
-        if (path.starts_with("Templates/Platform/") || path.starts_with("Templates/Lobby/"))
+        // The platform's and the lobby's windows need the floors above; the app's content test loads them.
+        if (path.starts_with("Templates/Platform/") || path.starts_with("Templates/Lobby/") || path == "Templates/Logo")
             continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
