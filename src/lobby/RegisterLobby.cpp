@@ -1,6 +1,7 @@
 #include "lobby/RegisterLobby.h"
 
 #include "engine/scene/Registry.h"
+#include "lobby/cards/RegisterCardScreens.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
@@ -24,6 +25,7 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
+    registerCardScreens();
 }
 
 } // namespace vorthane

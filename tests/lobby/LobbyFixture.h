@@ -4,6 +4,7 @@
 
 #include "TempDataFolder.h"
 #include "data/GlobalData.h"
+#include "data/prices/ChargeData.h"
 #include "engine/controls/ControlQuery.h"
 #include "engine/controls/InterfaceFixture.h"
 #include "engine/controls/Label.h"
@@ -36,6 +37,7 @@ protected:
         SpriteSheetManager::clear();
         canvas->setReferenceResolution({1280, 800});
         GlobalData::Init();
+        ChargeData::init();
         GlobalData::reset();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GlobalData.h"
+#include "data/prices/ChargeData.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "engine/controls/Canvas.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/Times.h"
 #include "lobby/RegisterLobby.h"
+#include "lobby/cards/LotteryWindowMgr.h"
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
@@ -100,6 +102,19 @@ std::vector<Shot> shots() {
              frames(5);
              window.getComponentInChildren<MissionCellMgr>()->onRecvButtonClick();
          }},
+        {"lottery",
+         [](Object& root) {
+             GlobalData::addCardTicketCount(2);
+             instantiate(LotteryWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"lottery-chest",
+         [](Object& root) {
+             GlobalData::addCardTicketCount(1);
+             Object& window = instantiate(LotteryWindowMgr::TEMPLATE, &root.transform());
+             frames(3);
+             window.getComponent<LotteryWindowMgr>()->onNormalButtonClick();
+             frames(60);
+         }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
     };
 }
@@ -120,6 +135,7 @@ int main(int argc, char** argv) {
     registerUiComponents();
     registerLobbyComponents();
     GlobalData::Init();
+    ChargeData::init();
     Engine::instance().setDrawing(false);
     Engine::instance().install(std::make_unique<InterfaceSystem>(false));
     WindowSettings settings;
