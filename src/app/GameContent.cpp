@@ -7,10 +7,15 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
 #include "platform/RegisterPlatform.h"
+#include "platform/ads/AdHandler.h"
+#include "platform/social/SocialMgr.h"
 #include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
+#include "ui/seams/UiSeams.h"
 #include "ui/text/MenuStringLines.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
 
@@ -38,6 +43,22 @@ void prepareGameContent() {
         dataSeams().cloud = &cloud;
         static SocialAchievements achievements;
         dataSeams().achievements = &achievements;
+        // The interface framework asks the lobby whether its main menu stands.
+        static LobbyWindows lobbyWindows;
+        uiSeams().lobby = &lobbyWindows;
+        // The lobby signs in and shows rewarded videos through the platform's wrappers.
+        LobbyServices& services = lobbyServices();
+        services.signIn = [](std::function<void(bool)> done) { SocialMgr::SignIn(std::move(done)); };
+        services.rewardedVideoReady = [] {
+            const AdHandler* ads = AdHandler::GetInstance();
+            return ads && ads->IsReadyRewaredAd();
+        };
+        services.showRewardedVideo = [](std::function<void(int)> done) {
+            if (AdHandler* ads = AdHandler::GetInstance())
+                ads->ShowRewardVideo([done = std::move(done)](AdHandler::RESULT result) { done(int(result)); });
+            else
+                done(AdHandler::FAIL);
+        };
         registered = true;
     }
     if (Resources::exists("Settings/Physics", {".json"}))

@@ -13,3 +13,15 @@ if(NOT status EQUAL 0)
   string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")
   message(FATAL_ERROR "${SCRIPT} failed: ${failure}\n${log}")
 endif()
+
+# A script may go on in a second process over the same data folder: NAME.next beside NAME.drive, for what must
+# survive a restart.
+string(REGEX REPLACE "\\.drive$" ".next" next ${SCRIPT})
+if(EXISTS ${next})
+  execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${next}
+                  OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")
+    message(FATAL_ERROR "${next} failed: ${failure}\n${log}")
+  endif()
+endif()

@@ -60,6 +60,10 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
         // The platform's and the lobby's windows need the floors above; the app's content test loads them.
         if (path.starts_with("Templates/Platform/") || path.starts_with("Templates/Lobby/") || path == "Templates/Logo")
             continue;
+        // So do the lobby's screens.
+        if (path.starts_with("Templates/Lobby/") || path == "Templates/Logo" ||
+            path == "Templates/Weapon/WeaponHaveList" || path == "Templates/Window/ConfirmWindow")
+            continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScript.h"
+#include "drive/RecordState.h"
 #include "engine/controls/ControlQuery.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
@@ -343,6 +344,13 @@ struct Driver::Commands {
         answer["scene"] = "Hexmarrow";
     }
 
+    static void set(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "set KEY VALUE");
+        if (const auto error = setRecord(words[0], words[1]))
+            throw Failure{*error};
+        answer["key"] = words[0];
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -351,10 +359,10 @@ struct Driver::Commands {
 
     static const std::map<std::string, Command, std::less<>>& table() {
         static const std::map<std::string, Command, std::less<>> commands = {
-            {"run", run},         {"wait", wait},   {"gone", gone},   {"tap", tap},
-            {"touch", touch},     {"back", back},   {"focus", focus}, {"clock", clock},
-            {"buttons", buttons}, {"texts", texts}, {"state", state}, {"expect", expect},
-            {"shot", shot},       {"draw", draw},   {"quit", quit},   {"battle", battle},
+            {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
+            {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
+            {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
+            {"battle", battle}, {"set", set},
         };
         return commands;
     }
@@ -376,7 +384,9 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     game.window.vsync = false;
     mGame = std::make_unique<Game>(std::move(game));
     Engine::instance().setDrawing(false);
-    static const bool battleState = (addStateProvider(BattleScript::describe), true);
+    // The record's keys come first, so that a provider added before the game can still override them.
+    static const bool battleState = (Commands::providers().insert(Commands::providers().begin(), describeRecord),
+                                     addStateProvider(BattleScript::describe), true);
     (void)battleState;
     mNextFrame = std::chrono::steady_clock::now();
 }
@@ -397,6 +407,9 @@ void Driver::frame(bool draw) {
         engine.runFrame();
         engine.setDrawing(false);
     }
+    // The game may close itself, as its exit question does.
+    if (engine.quitRequested())
+        mFinished = true;
     if (mOptions.realTime) {
         mNextFrame += std::chrono::microseconds(1'000'000 / FRAMES_PER_SECOND);
         std::this_thread::sleep_until(mNextFrame);

@@ -147,7 +147,7 @@ void ItemMgr::onYesClick(int windowId) {
     DataQueue stream(RESULT_STREAM_SIZE);
     BuyItemPacket().send(itemId, level, stream);
     stream.InitGetPos();
-    const int result = stream.GetOffset() - stream.GetGetOffset() >= 4 ? stream.GetInt() : 0;
+    const int result = stream.GetData().size() >= 4 ? stream.GetInt() : 0;
     if (result == PacketDefine::SUCCESS) {
         playLobbySound(MenuSound::SOUND_CLICK_GAMEBUTTON);
         if (ItemButtonMgr* button = mItem[size_t(itemId - 1)].get())

@@ -4,7 +4,6 @@
 #include "data/defines/GameDefine.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
-#include "data/records/StageSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "data/store/DataStoreHandler.h"
 #include "engine/controls/CanvasGroup.h"
@@ -85,24 +84,23 @@ void MainMenuMgr::setMark() {
 }
 
 void MainMenuMgr::onStageButtonClick() {
-    setTopBar(TopMenuMgr::TYPE_BASIC);
-    MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
-    if (!lobby)
-        return;
-    StageSaveData& stages = GlobalData::getStageHandler();
-    const int area = std::max(0, stages.getLastOpenAreaIndex());
-    lobby->startStageGame(GameDefine::STAGE, area, std::max(0, stages.getLastStageIndex(area)), false);
+    openItem(GameDefine::STAGE, false);
 }
 
 void MainMenuMgr::onSurvivalButtonClick() {
-    setTopBar(TopMenuMgr::TYPE_BASIC);
-    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
-        lobby->startStageGame(GameDefine::SURVIVAL, 0, 0, false);
+    openItem(GameDefine::SURVIVAL, false);
 }
 
 void MainMenuMgr::onPvPButtonClick() {
-    playSelect();
+    openItem(GameDefine::PVP, true);
+}
+
+void MainMenuMgr::openItem(int gameType, bool sound) {
+    if (sound)
+        playSelect();
     setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeItem(gameType);
 }
 
 void MainMenuMgr::SetAdButton() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void showRewardedVideo(int diamonds, bool doubleBonus);
+    void openItem(int gameType, bool sound);
 
     Handle<Object> Character, Debug, AdButton, DoubleAdButton;
     Handle<CanvasGroup> MainButtons, LeftButtons, RightButtons;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/records/StageSaveData.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
 #include "lobby/stage/StageTableViewController.h"
@@ -28,6 +29,13 @@ std::string rankLetter(int rank) {
 }
 
 } // namespace
+
+void StageCellMgr::onCreate() {
+    // Every copy of the cell answers its own open face's press.
+    if (Object* face = object().findDescendant("OpenCell", true))
+        if (auto* button = face->getComponent<Button>())
+            button->onClick.add(*this, [this] { onCellClick(); });
+}
 
 void StageCellMgr::UpdateContent(const StageCellData& row) {
     mCellData = row;

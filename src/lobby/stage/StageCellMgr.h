@@ -13,6 +13,7 @@ public:
     void UpdateContent(const StageCellData& row) override;
     /// An open stage's press.
     void onCellClick();
+    void onCreate() override;
 
 private:
     void fillOpen(Object& face, const StageCellData& row);

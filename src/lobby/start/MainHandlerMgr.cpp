@@ -26,6 +26,8 @@
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/start/LogoMgr.h"
+#include "lobby/weapons/WeaponHaveListMgr.h"
+#include "lobby/windows/ConfirmWindowMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -46,6 +48,7 @@ constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
+constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
 
@@ -207,10 +210,52 @@ void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex,
         StartGame(gameType, areaIndex, stageIndex, autoPlay);
         return;
     }
-    if (GlobalData::getWeaponHandler().getBringWeaponCount() > 0)
-        StartGame(gameType, areaIndex, stageIndex, autoPlay);
-    else
-        logWarning("no weapon can be carried into the battle");
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    PopupWindowData request(PopupWindowHandler::ID_WEAPON_HAVE_LIST_WINDOW);
+    Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [=](Object& window) {
+        auto* list = window.getComponent<WeaponHaveListMgr>();
+        if (!list)
+            return;
+        list->SetButtonClick([=](WeaponHaveListMgr&, int button) {
+            if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                queue->deleteWindow(*slot);
+            if (!self || button != WeaponHaveListMgr::GAME_START)
+                return;
+            if (GlobalData::getWeaponHandler().getBringWeaponCount() > 0)
+                self->StartGame(gameType, areaIndex, stageIndex, autoPlay);
+            else
+                self->refuseWithoutWeapons();
+        });
+    });
+}
+
+void MainHandlerMgr::refuseWithoutWeapons() {
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    std::string text = MenuString::loadSourceText(MenuString::DIALOG, NO_WEAPON_LINE).value_or("");
+    text = MenuString::replaceText(text.substr(0, text.find('@')));
+    PopupWindowData request(PopupWindowHandler::ID_CONFIRM_WINDOW);
+    Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [=](Object& window) {
+        auto* confirm = window.getComponent<ConfirmWindowMgr>();
+        if (!confirm)
+            return;
+        confirm->set(text, [=] {
+            if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                queue->deleteWindow(*slot);
+            if (!self)
+                return;
+            self->destroyStage();
+            self->destroyItem();
+            self->setTopMenuType(TopMenuMgr::TYPE_BASIC);
+        });
+    });
 }
 
 void MainHandlerMgr::StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {

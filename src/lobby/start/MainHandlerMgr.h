@@ -60,6 +60,7 @@ private:
     void applyBattleResult();
     void StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
     void askExit();
+    void refuseWithoutWeapons();
     Object* make(Handle<Object>& slot, const char* templatePath);
 
     static inline Handle<MainHandlerMgr> Instance;

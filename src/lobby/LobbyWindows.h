@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/seams/LobbyAccess.h"
+
+namespace vorthane {
+
+/// The lobby as the interface framework reaches it: whether the main menu stands, for the toasts that wait for it.
+class LobbyWindows : public LobbyAccess {
+public:
+    bool mainMenuBuilt() const override;
+    bool hasMainMenu() const override;
+};
+
+} // namespace vorthane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorthane {
+class Value;
+}
+
+namespace vorthane::drive {
+
+/// The record's half of the scripted player's state: counters, progress and the sign-in.
+void describeRecord(Value& state);
+/// Sets one value of the record and saves; an error message for an unknown key or a value it cannot take.
+std::optional<std::string> setRecord(std::string_view key, std::string_view value);
+
+} // namespace vorthane::drive
