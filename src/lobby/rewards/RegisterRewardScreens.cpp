@@ -7,10 +7,13 @@
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionScrollViewMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/windows/LobbyWindowOpener.h"
 
 namespace vorthane {
 
 void registerRewardScreens() {
+    Registry::component<LobbyWindowOpener>("LobbyWindowOpener");
+    Registry::handler<LobbyWindowOpener>("onOpenClick", &LobbyWindowOpener::onOpenClick);
     Registry::component<MailCellMgr>("MailCellMgr");
     Registry::handler<MailCellMgr>("onReceiveButtonClick", &MailCellMgr::onReceiveButtonClick);
     Registry::component<MailScrollViewMgr>("MailScrollViewMgr");
