@@ -211,7 +211,7 @@ void LotteryWindowMgr::showPanels(bool shown) {
 void LotteryWindowMgr::makeCardFullWarnningWindow() {
     const std::optional<int> row = deckExpansionRow(mCardHandler->getDeckSlotCount());
     if (!row) {
-        showNotice(rawLine(MenuString::DIALOG, 59));
+        showNotice(MenuString::loadText(MenuString::DIALOG, 84).value_or(""));
         return;
     }
     const ChargeUnit& prices = ChargeData::getCardDeckSocket();
