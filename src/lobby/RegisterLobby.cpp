@@ -9,6 +9,7 @@
 #include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/stage/StageCellMgr.h"
 #include "lobby/stage/StageMgr.h"
+#include "lobby/stage/StageRewardWindowMgr.h"
 #include "lobby/stage/StageTableViewController.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
@@ -59,6 +60,8 @@ void registerLobbyComponents() {
     Registry::component<StageTableViewController>("StageTableViewController");
     Registry::component<StageCellMgr>("StageCellMgr");
     Registry::handler<StageCellMgr>("onCellClick", &StageCellMgr::onCellClick);
+    Registry::component<StageRewardWindowMgr>("StageRewardWindowMgr");
+    Registry::handler<StageRewardWindowMgr>("onConfirmClick", &StageRewardWindowMgr::onConfirmClick);
 
     Registry::component<WeaponHaveListMgr>("WeaponHaveListMgr");
     Registry::handler<WeaponHaveListMgr>("OnGameStartButtonClick", &WeaponHaveListMgr::OnGameStartButtonClick);

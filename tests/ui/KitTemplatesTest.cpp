@@ -62,7 +62,8 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
             continue;
         // So do the lobby's screens.
         if (path.starts_with("Templates/Lobby/") || path == "Templates/Logo" ||
-            path == "Templates/Weapon/WeaponHaveList" || path == "Templates/Window/ConfirmWindow")
+            path == "Templates/Weapon/WeaponHaveList" || path == "Templates/Window/ConfirmWindow" ||
+            path == "Templates/Stage/StageRewardWindow")
             continue;
         try {
             Object& object = instantiate(path, &canvasObject->transform());

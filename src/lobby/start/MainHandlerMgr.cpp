@@ -167,8 +167,13 @@ void MainHandlerMgr::Init() {
 void MainHandlerMgr::lobbyStep() {
     playLobbyMusic(true);
     if (Object* top = make(menuTop, TOP_MENU))
-        if (auto* bar = top->getComponent<TopMenuMgr>())
+        if (auto* bar = top->getComponent<TopMenuMgr>()) {
             bar->setType(TopMenuMgr::TYPE_ALL);
+            bar->setLevel();
+            bar->setCoinCount();
+            bar->setDiamondCount();
+            bar->setMark();
+        }
     make(mMainMenu, MAIN_MENU);
     bMainMenu = true;
 
