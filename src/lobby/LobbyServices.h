@@ -13,6 +13,8 @@ struct LobbyServices {
     std::function<void(std::function<void(bool)>)> signIn;
     std::function<bool()> rewardedVideoReady;
     std::function<void(std::function<void(int result)>)> showRewardedVideo;
+    std::function<bool()> interstitialReady;
+    std::function<void(std::function<void(int result)>)> showInterstitial;
 };
 
 LobbyServices& lobbyServices();

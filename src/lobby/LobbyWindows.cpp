@@ -1,6 +1,8 @@
 #include "lobby/LobbyWindows.h"
 
+#include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
+#include "lobby/windows/LobbyWindowOpener.h"
 
 namespace vorthane {
 
@@ -11,6 +13,10 @@ bool LobbyWindows::mainMenuBuilt() const {
 bool LobbyWindows::hasMainMenu() const {
     const MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
     return lobby && lobby->mainMenu();
+}
+
+void LobbyWindows::openMail() {
+    LobbyWindowOpener::open(MailWindowMgr::TEMPLATE);
 }
 
 } // namespace vorthane

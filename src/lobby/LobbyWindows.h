@@ -9,6 +9,7 @@ class LobbyWindows : public LobbyAccess {
 public:
     bool mainMenuBuilt() const override;
     bool hasMainMenu() const override;
+    void openMail() override;
 };
 
 } // namespace vorthane

@@ -1,10 +1,12 @@
 #include "lobby/RegisterLobby.h"
 
 #include "engine/scene/Registry.h"
+#include "lobby/cards/RegisterCardScreens.h"
 #include "lobby/item/ItemButtonMgr.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
+#include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/stage/StageCellMgr.h"
 #include "lobby/stage/StageMgr.h"
 #include "lobby/stage/StageRewardWindowMgr.h"
@@ -30,6 +32,8 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
+    registerRewardScreens();
+    registerCardScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

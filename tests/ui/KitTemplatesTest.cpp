@@ -52,22 +52,21 @@ protected:
 TEST_F(KitTemplatesTest, EveryTemplateLoads) {
     auto templates = Resources::list("Templates", ".json");
     ASSERT_GT(templates.size(), 25u);
+    int loaded = 0;
     for (const std::string& path : templates) {
-        // The floors above the interface make templates of their own components; the game's content test loads
-        // those with every component registered.
-        if (path.starts_with("Templates/Battle/") || path.starts_with("Templates/Lobby/") ||
-            path.starts_with("Templates/Platform/") || path.starts_with("Templates/Quorvel/") ||
-            path == "Templates/Logo" || path == "Templates/Weapon/WeaponHaveList" ||
-            path == "Templates/Window/ConfirmWindow" || path == "Templates/Stage/StageRewardWindow")
-            continue;
         SCOPED_TRACE(path);
         try {
             Object& object = instantiate(path, &canvasObject->transform());
             destroy(object);
+            ++loaded;
         } catch (const LoadError& error) {
-            ADD_FAILURE() << error.what();
+            // The floors above the interface make templates of their own components, which this floor cannot know;
+            // the game's content test loads those with every component registered. Any other fault fails here.
+            if (std::string_view(error.what()).find("unknown component") == std::string_view::npos)
+                ADD_FAILURE() << error.what();
         }
     }
+    EXPECT_GT(loaded, 25);
     frame();
 }
 
