@@ -60,10 +60,13 @@ TEST_F(KitTemplatesTest, EveryTemplateLoads) {
             destroy(object);
             ++loaded;
         } catch (const LoadError& error) {
-            // The floors above the interface make templates of their own components, which this floor cannot know;
-            // the game's content test loads those with every component registered. Any other fault fails here.
-            if (std::string_view(error.what()).find("unknown component") == std::string_view::npos)
-                ADD_FAILURE() << error.what();
+            // The floors above the interface make templates of their own components and physics layers, which this
+            // floor cannot know; the game's content test loads those with everything registered. Any other fault
+            // fails here.
+            const std::string_view what = error.what();
+            if (what.find("unknown component") == std::string_view::npos &&
+                what.find("unknown layer") == std::string_view::npos)
+                ADD_FAILURE() << what;
         }
     }
     EXPECT_GT(loaded, 25);
