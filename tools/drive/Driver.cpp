@@ -380,7 +380,7 @@ struct Driver::Commands {
             {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
-            {"battle", battle}, {"wheel", wheel}, {"set", set},
+            {"battle", battle}, {"wheel", wheel},   {"set", set},
         };
         return commands;
     }
