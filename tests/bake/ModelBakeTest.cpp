@@ -298,7 +298,8 @@ TEST(Bake, AModelCanShareTheGamesMaterialFile) {
     Bakery bakery(content.path(), content.path() / "out");
     planModels(bakery);
     ASSERT_TRUE(bakery.run().empty());
-    const tinygltf::Model& water = BakedFile(content.path() / "out/Models/water.glb").gltf();
+    const BakedFile waterFile(content.path() / "out/Models/water.glb");
+    const tinygltf::Model& water = waterFile.gltf();
     ASSERT_EQ(water.materials.size(), 1u);
     EXPECT_EQ(water.materials[0].extras.Get("material").Get<std::string>(), "Materials/Water");
     EXPECT_FALSE(BakedFile(content.path() / "out/Models/slab.glb").gltf().materials.at(0).extras.Has("material"));
