@@ -15,6 +15,11 @@ bool LobbyWindows::hasMainMenu() const {
     return lobby && lobby->mainMenu();
 }
 
+void LobbyWindows::openOptions() {
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeOptionWindow();
+}
+
 void LobbyWindows::openMail() {
     LobbyWindowOpener::open(MailWindowMgr::TEMPLATE);
 }

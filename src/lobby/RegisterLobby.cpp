@@ -6,6 +6,7 @@
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
+#include "lobby/options/RegisterOptionScreens.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/stage/StageCellMgr.h"
 #include "lobby/stage/StageMgr.h"
@@ -30,10 +31,12 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onStageButtonClick", &MainMenuMgr::onStageButtonClick);
     Registry::handler<MainMenuMgr>("onSurvivalButtonClick", &MainMenuMgr::onSurvivalButtonClick);
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
+    Registry::handler<MainMenuMgr>("onCharacterButtonClick", &MainMenuMgr::onCharacterButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
     registerCardScreens();
+    registerOptionScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

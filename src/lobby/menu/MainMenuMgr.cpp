@@ -95,6 +95,13 @@ void MainMenuMgr::onPvPButtonClick() {
     openItem(GameDefine::PVP, true);
 }
 
+void MainMenuMgr::onCharacterButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeCharacter();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();

@@ -25,6 +25,7 @@
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
+#include "lobby/options/OptionWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
@@ -50,6 +51,10 @@ constexpr const char* LOAD_SCENE = "Load";
 constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
+constexpr const char* OPTION_WINDOW = "Templates/Window/OptionWindow";
+constexpr const char* CHARACTER_PAGE = "Templates/Lobby/Character/CharacterPage";
+constexpr const char* RANKING_WINDOW = "Templates/Lobby/Ranking/RankingWindow";
+constexpr const char* RANKING_REWARD_WINDOW = "Templates/Lobby/Ranking/RankingRewardWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
@@ -367,6 +372,69 @@ void MainHandlerMgr::destroyStage() {
     if (menuStage)
         destroy(*menuStage);
     menuStage.reset();
+}
+
+namespace {
+
+void destroyAndForget(Handle<Object>& slot) {
+    if (slot)
+        destroy(*slot);
+    slot.reset();
+}
+
+} // namespace
+
+Object* MainHandlerMgr::makeOptionWindow() {
+    const bool standing = bool(menuOption);
+    Object* window = make(menuOption, OPTION_WINDOW);
+    if (!window)
+        return nullptr;
+    if (!standing)
+        if (auto* options = window->getComponent<OptionWindowMgr>())
+            options->SetISMenu();
+    window->transform().setAsLastSibling();
+    SetMainMenuActive(false, false);
+    return window;
+}
+
+void MainHandlerMgr::destroyOptionWindow() {
+    destroyAndForget(menuOption);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeCharacter() {
+    Object* page = makePage(menuCharacter, CHARACTER_PAGE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyCharacter() {
+    destroyAndForget(menuCharacter);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeRankingWindow() {
+    return makePage(menuRanking, RANKING_WINDOW);
+}
+
+void MainHandlerMgr::destroyRankingWindow() {
+    destroyAndForget(menuRanking);
+}
+
+Object* MainHandlerMgr::makeRankingRewardWindow() {
+    return makePage(menuRankingReward, RANKING_REWARD_WINDOW);
+}
+
+void MainHandlerMgr::destroyRankingRewardWindow() {
+    destroyAndForget(menuRankingReward);
+}
+
+void MainHandlerMgr::destroyTopMenu() {
+    destroyAndForget(menuTop);
+}
+
+void MainHandlerMgr::destroyMainMenu() {
+    destroyAndForget(mMainMenu);
 }
 
 void MainHandlerMgr::SetMainMenuActive(bool mainMenu, bool topBar) {

@@ -38,6 +38,17 @@ public:
     void destroyStage();
     Object* stagePage() const { return menuStage.get(); }
     Object* itemPage() const { return menuItem.get(); }
+    /// The options window hides the main menu and the top bar while it stands.
+    Object* makeOptionWindow();
+    void destroyOptionWindow();
+    Object* makeCharacter();
+    void destroyCharacter();
+    Object* makeRankingWindow();
+    void destroyRankingWindow();
+    Object* makeRankingRewardWindow();
+    void destroyRankingRewardWindow();
+    void destroyTopMenu();
+    void destroyMainMenu();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
     void SetMainMenuActive(bool mainMenu, bool topBar);
     void setTopMenuType(int type);
@@ -72,6 +83,7 @@ private:
 
     bool mTermsPending = false;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
+    Handle<Object> menuOption, menuCharacter, menuRanking, menuRankingReward;
 };
 
 } // namespace vorthane

@@ -1,0 +1,32 @@
+#include "lobby/options/GameOptionWindows.h"
+
+#include "battle/SoundManager.h"
+#include "engine/scene/Objects.h"
+#include "lobby/options/OptionWindowMgr.h"
+
+namespace vorthane {
+
+void GameOptionWindows::openOptions(Transform& parent, std::function<void()> onClose) {
+    Object* window = tryInstantiate(OptionWindowMgr::GAME_TEMPLATE, &parent);
+    auto* options = window ? window->getComponent<OptionWindowMgr>() : nullptr;
+    if (!options) {
+        if (window)
+            destroy(*window);
+        onClose();
+        return;
+    }
+    window->setActive(true);
+    window->transform().setAsLastSibling();
+    options->setCallBack([onClose = std::move(onClose)](OptionWindowMgr&) { onClose(); });
+    options->SetOptionChangeCallBack([](OptionWindowMgr::OPTION_STATE state) {
+        SoundManager* sound = SoundManager::GetInstance();
+        if (!sound)
+            return;
+        if (state == OptionWindowMgr::MUSIC_ON || state == OptionWindowMgr::MUSIC_OFF)
+            sound->SetBGMsVolume(state == OptionWindowMgr::MUSIC_ON ? 1.0f : 0.0f);
+        else if (state == OptionWindowMgr::SOUND_FX_ON)
+            playBattleSound(SoundManager::SHOT_COLT1911);
+    });
+}
+
+} // namespace vorthane
