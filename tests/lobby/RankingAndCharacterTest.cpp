@@ -61,6 +61,11 @@ TEST_F(CharacterPageTest, TheOneCharacterIsListedWithItsPortraitAndNoLock) {
     EXPECT_FALSE(row.findDescendant("Equip")->activeSelf());
     EXPECT_TRUE(row.findDescendant("SelectedImage")->activeSelf()) << "the shown character is marked";
     EXPECT_EQ(page.getComponent<CharacterMgr>()->currentCharacterId(), 0);
+    for (int press = 0; press < 2; ++press) {
+        tap(*row.findDescendant("CellContent"));
+        EXPECT_TRUE(row.findDescendant("SelectedImage")->activeSelf()) << "pressing the shown character keeps it";
+    }
+    EXPECT_EQ(text(*page.findDescendant("CharacterBoard")->findDescendant("Name")), "PLAYER_01");
 }
 
 TEST_F(CharacterPageTest, ALockedCharacterShowsTheLock) {

@@ -24,10 +24,9 @@ void CharacterCellMgr::onCreate() {
         mSelectedImage = selected->handle();
     if (Object* content = object().findDescendant("CellContent", true))
         if (auto* toggle = content->getComponent<Toggle>())
-            toggle->onValueChanged.add(*this, [this](bool on) {
-                OnSelectImageActive(on);
-                if (!on)
-                    return;
+            toggle->onValueChanged.add(*this, [this](bool) {
+                // A press always picks the character: pressing the one shown keeps it marked.
+                OnTabStateChanged(true);
                 if (Transform* parent = object().transform().parent())
                     if (auto* list = parent->object().getComponentInParent<CharacterScrollViewMgr>())
                         list->select(mPlayerID);

@@ -10,6 +10,8 @@ void SupportRewardServer::connect(services::HttpClient* http, std::string addres
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     sAddress = std::move(address);
+    // A reward server of its own is a public one; the game services host may carry a certificate of its own.
+    sCertificate = settings.rewardHost.empty() ? settings.hostCertificate : std::string();
     const auto id = settings.ids.find("reward_game_id");
     sGameId = id == settings.ids.end() || id->second.empty() ? "0" : id->second;
 }

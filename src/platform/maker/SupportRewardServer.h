@@ -23,7 +23,7 @@ public:
 
 private:
     static inline services::HttpClient* sHttp = nullptr;
-    static inline std::string sAddress, sGameId;
+    static inline std::string sAddress, sGameId, sCertificate;
 };
 
 } // namespace vorthane
