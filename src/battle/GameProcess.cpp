@@ -203,8 +203,8 @@ void GameProcess::runTestSetUp() {
                                3000, p.recovery.at(1, ml), p.resistance.at(1, ml), p.critical.at(1, ml),
                                p.pierce.at(1, ml), p.expUp.at(1, ml), p.scoreUp.at(1, ml), 0, 3, 3);
     GameStartData::mWeapon.clear();
-    for (int id : {TemplateCatalog::K_9, TemplateCatalog::P90, TemplateCatalog::M4_SUPER_90, TemplateCatalog::RPG_7,
-                   TemplateCatalog::M134}) {
+    for (int id :
+         {WeaponDefine::K_9, WeaponDefine::P90, WeaponDefine::M4_SUPER_90, WeaponDefine::RPG_7, WeaponDefine::M134}) {
         const WeaponStats* w = Weapon::statsOf(id);
         if (!w)
             continue;

@@ -318,12 +318,12 @@ void GameProcess::MissionCheck(int, bool died, int weapon, bool headShot, int co
         MissionAddCount(MissionDefine::ID_ACHIEVEMENT_HEADSHOT_COMBO, combo);
     MissionAddCount(MissionDefine::ID_ACHIEVEMENT_ZOMBIE);
     MissionAddCount(MissionDefine::ID_REPEAT_MAILZOMBIE);
-    if (!died || weapon < 0 || weapon >= WeaponTables::COUNT)
+    if (!died || weapon < 0 || weapon >= WeaponDefine::WEAPON_COUNT)
         return;
     constexpr int BY_TYPE[] = {MissionDefine::ID_REPEAT_HANDGUN,    MissionDefine::ID_REPEAT_SUBMACHINEGUN,
                                MissionDefine::ID_REPEAT_MACHINEGUN, MissionDefine::ID_REPEAT_SHOTGUN,
                                MissionDefine::ID_REPEAT_BAZOOKA,    MissionDefine::ID_REPEAT_MINIGUN};
-    const int type = WeaponTables::type(weapon);
+    const int type = WeaponDefine::GetWeaponType(weapon);
     if (type >= 0 && type < WEAPON_TYPE_LAST)
         MissionAddCount(BY_TYPE[type]);
 }

@@ -85,7 +85,7 @@ TEST_F(BattleScene, EveryGunFiresAndReloads) {
         player->EquipWeapon(slot, false);
         WeaponData* gun = player->GetEquipedWeaponData();
         ASSERT_TRUE(gun);
-        SCOPED_TRACE(WeaponTables::name(gun->mWeaponIdx));
+        SCOPED_TRACE(WeaponDefine::GetWeaponName(gun->mWeaponIdx).value_or(""));
         EXPECT_TRUE(player->GetWeapon()) << "the model is in the hand";
         const int loaded = gun->mBullet;
         ASSERT_GT(loaded, 0);
