@@ -37,6 +37,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
 
@@ -158,6 +159,8 @@ void GameProcess::describe(Fields& fields) {
 
 void GameProcess::onCreate() {
     Engine::instance().targetFrameRate = 60;
+    // The busy indicator of the result video and the exit's ad stands over the battle's canvas.
+    ProgressManager::SetProgressBar(mCanvas ? mCanvas.get() : &object());
     sGP = this;
     sIsDestroyed = false;
     ++sCreatedCount;
