@@ -11,8 +11,10 @@
 #include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
 #include "lobby/options/GameOptionWindows.h"
+#include "lobby/options/OptionWindowMgr.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
+#include "platform/maker/TermsManager.h"
 #include "platform/social/SocialMgr.h"
 #include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
@@ -50,6 +52,8 @@ void prepareGameContent() {
         // The battle's pause menu opens its own copy of the options window.
         static GameOptionWindows battleWindows;
         uiSeams().battleWindows = &battleWindows;
+        // The terms window's notice of the push messages is the options window's, with the date.
+        TermsManager::setPushConsentText([] { return OptionWindowMgr::getPushString(true); });
         // The lobby signs in and shows rewarded videos and interstitials through the platform's wrappers.
         LobbyServices& services = lobbyServices();
         services.signIn = [](std::function<void(bool)> done) { SocialMgr::SignIn(std::move(done)); };
