@@ -89,7 +89,8 @@ void CharacterScrollViewMgr::LoadData() {
     tableData.clear();
     for (int order = 0; order < characters.getCharacterCount(); ++order)
         tableData.emplace_back(characters.getCharacterIDByOrderIndex(order));
-    setScrollPos(0);
+    // The first character in view: the top of a list that runs down, the left of one that runs across.
+    setScrollPos(isVertical ? 1 : 0);
     UpdateContents();
     const int shown = characters.getCharacterIDByOrderIndex(iCurrentIndex);
     for (auto& cell : liveCells())

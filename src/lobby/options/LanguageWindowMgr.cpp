@@ -45,10 +45,7 @@ const LanguageWindowMgr::Language* LanguageWindowMgr::languageOf(int id) {
 }
 
 void LanguageWindowMgr::describe(Fields& fields) {
-    fields.color("SelectedImageColor", SelectedImageColor);
-    fields.color("SelectedLabelColor", SelectedLabelColor);
-    fields.color("PlainImageColor", PlainImageColor);
-    fields.color("PlainLabelColor", PlainLabelColor);
+    mLook.describe(fields);
 }
 
 void LanguageWindowMgr::onStart() {
@@ -63,15 +60,8 @@ void LanguageWindowMgr::onStart() {
 }
 
 void LanguageWindowMgr::look(int id, bool on) {
-    const Language* language = languageOf(id);
-    if (!language)
-        return;
-    if (Object* button = object().findDescendant(language->button, true))
-        if (auto* image = button->getComponent<ImageView>())
-            image->setColor(on ? SelectedImageColor : PlainImageColor);
-    if (Object* label = object().findDescendant(std::string(language->button) + "Label", true))
-        if (auto* text = label->getComponent<Label>())
-            text->setColor(on ? SelectedLabelColor : PlainLabelColor);
+    if (const Language* language = languageOf(id))
+        mLook.paint(object(), language->button, on);
 }
 
 void LanguageWindowMgr::setButton() {

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include <glm/vec4.hpp>
-
 #include "engine/scene/Component.h"
+#include "lobby/options/SwitchLook.h"
 
 namespace vorthane {
 
@@ -56,7 +55,7 @@ private:
     void press(int id);
     void look(int id, bool on);
 
-    glm::vec4 SelectedImageColor{1}, SelectedLabelColor{1}, PlainImageColor{1}, PlainLabelColor{1};
+    SwitchLook mLook;
     OnLanguageWindowClose mOptionCallback;
     int iPrevLanguage = 0;
 };

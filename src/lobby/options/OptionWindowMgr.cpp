@@ -76,10 +76,7 @@ void OptionWindowMgr::describe(Fields& fields) {
     fields.ref("ControlSlider", ControlSlider);
     fields.ref("LeaderboardButtonImage", LeaderboardButtonImage);
     fields.ref("AchievementButtonImage", AchievementButtonImage);
-    fields.color("SelectedImageColor", SelectedImageColor);
-    fields.color("SelectedLabelColor", SelectedLabelColor);
-    fields.color("PlainImageColor", PlainImageColor);
-    fields.color("PlainLabelColor", PlainLabelColor);
+    mLook.describe(fields);
 }
 
 void OptionWindowMgr::onCreate() {
@@ -137,16 +134,8 @@ void OptionWindowMgr::setTexts() {
 }
 
 void OptionWindowMgr::setSwitch(const char* onButton, const char* offButton, bool on) {
-    const auto paint = [this](const std::string& name, bool selected) {
-        if (Object* button = object().findDescendant(name, true))
-            if (auto* image = button->getComponent<ImageView>())
-                image->setColor(selected ? SelectedImageColor : PlainImageColor);
-        if (Object* label = object().findDescendant(name + "Label", true))
-            if (auto* text = label->getComponent<Label>())
-                text->setColor(selected ? SelectedLabelColor : PlainLabelColor);
-    };
-    paint(onButton, on);
-    paint(offButton, !on);
+    mLook.paint(object(), onButton, on);
+    mLook.paint(object(), offButton, !on);
 }
 
 void OptionWindowMgr::setMusicButton() {
@@ -288,6 +277,11 @@ void OptionWindowMgr::GotoTitle() {
         return;
     lobby->destroyOptionWindow();
     lobby->destroyItem();
+    // No page may stand over the title when it runs again.
+    lobby->destroyStage();
+    lobby->destroyCharacter();
+    lobby->destroyRankingWindow();
+    lobby->destroyRankingRewardWindow();
     lobby->destroyTopMenu();
     lobby->destroyMainMenu();
     MainHandlerMgr::resetTitle();

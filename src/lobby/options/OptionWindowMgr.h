@@ -3,10 +3,9 @@
 #include <functional>
 #include <string>
 
-#include <glm/vec4.hpp>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "lobby/options/SwitchLook.h"
 
 namespace vorthane {
 
@@ -77,8 +76,7 @@ private:
     Handle<Label> CustomButtonLabel, QuorvelDoorButtonLabel, UUIDLabel;
     Handle<Slider> ControlSlider;
     Handle<ImageView> LeaderboardButtonImage, AchievementButtonImage;
-    /// The looks of a switch's chosen and other button: the picture's tint and the label's colour.
-    glm::vec4 SelectedImageColor{1}, SelectedLabelColor{1}, PlainImageColor{1}, PlainLabelColor{1};
+    SwitchLook mLook;
 
     Handle<MainHandlerMgr> mMainHandler;
     OnWindowClose mCallback;
