@@ -101,6 +101,32 @@ struct Crowd {
     }
 };
 
+// Making one zombie as the battle's spawner does: its body, and the model read once and shared, with its skin and
+// bone colliders. Runs before the crowd stands, and frees what it made outside the timing.
+void MakeOneBakedZombie(benchmark::State& state) {
+    Resources::setRoot(VORTHANE_RESOURCES);
+    registerEngineComponents();
+    destroy(instantiateModel(KINDS[0].model));
+    Engine::instance().runFrame();
+    const auto controller = AnimatorController::load(KINDS[0].controller);
+    int objects = 0;
+    for (auto _ : state) {
+        const int before = liveObjectCount();
+        Object& zombie = createObject("Zombie");
+        zombie.addComponent<BoxCollider>().setSize({1, 2.7f, 1});
+        zombie.addComponent<Rigidbody>().setConstraints(Constraints::FreezeRotation);
+        instantiateModel(KINDS[0].model, &zombie.transform());
+        zombie.addComponent<Animator>().setController(controller);
+        state.PauseTiming();
+        objects = liveObjectCount() - before;
+        destroy(zombie);
+        Engine::instance().runFrame();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+}
+BENCHMARK(MakeOneBakedZombie)->Unit(benchmark::kMicrosecond);
+
 void StepAndFrameOf30BakedZombies(benchmark::State& state) {
     static Crowd crowd;
     const int64_t stepsBefore = Time::get().stepCount;
