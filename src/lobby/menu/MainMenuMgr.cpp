@@ -19,6 +19,8 @@
 namespace vorthane {
 namespace {
 
+constexpr int SHOP_COIN_TAB = 2;
+
 void playSelect() {
     if (MenuSound* sound = MenuSound::GetInstance(); sound && GlobalData::getOptionData().getOptionData().isSoundFxOn())
         sound->Play(MenuSound::SOUND_SELECT);
@@ -93,6 +95,12 @@ void MainMenuMgr::onSurvivalButtonClick() {
 
 void MainMenuMgr::onPvPButtonClick() {
     openItem(GameDefine::PVP, true);
+}
+
+void MainMenuMgr::onShopButtonClick() {
+    playSelect();
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeShopWindow(SHOP_COIN_TAB, true, {});
 }
 
 void MainMenuMgr::openItem(int gameType, bool sound) {

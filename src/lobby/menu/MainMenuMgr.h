@@ -19,6 +19,7 @@ public:
     void onStageButtonClick();
     void onSurvivalButtonClick();
     void onPvPButtonClick();
+    void onShopButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

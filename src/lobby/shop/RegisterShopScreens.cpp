@@ -1,0 +1,20 @@
+#include "lobby/shop/RegisterShopScreens.h"
+
+#include "engine/scene/Registry.h"
+#include "lobby/shop/ShopCellMgr.h"
+#include "lobby/shop/ShopScrollViewMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
+
+namespace vorthane {
+
+void registerShopScreens() {
+    Registry::component<ShopWindowMgr>("ShopWindowMgr");
+    Registry::handler<ShopWindowMgr>("onBackButtonClick", &ShopWindowMgr::onBackButtonClick);
+    Registry::component<ShopScrollViewMgr>("ShopScrollViewMgr");
+    Registry::component<ShopCellMgr>("ShopCellMgr");
+    Registry::handler<ShopCellMgr>("onCoinButtonClick", &ShopCellMgr::onCoinButtonClick);
+    Registry::handler<ShopCellMgr>("onDiamondButtonClick", &ShopCellMgr::onDiamondButtonClick);
+    Registry::handler<ShopCellMgr>("onAdButtonClick", &ShopCellMgr::onAdButtonClick);
+}
+
+} // namespace vorthane
