@@ -22,6 +22,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/DataQueue.h"
+#include "lobby/daily/AttendanceReward.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
@@ -123,6 +124,7 @@ void MainHandlerMgr::Init() {
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();
         QuorvelCommon::GetTermsAgree();
+        AttendanceRewardKeeper::ensure();
         make(mBackground, DARK_BACKGROUND);
     }
     ProgressManager::SetProgressBar(&object());
