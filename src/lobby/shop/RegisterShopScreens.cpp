@@ -5,6 +5,9 @@
 #include "lobby/daily/DailyCellMgr.h"
 #include "lobby/daily/DailyScrollViewMgr.h"
 #include "lobby/daily/DailyWindowMgr.h"
+#include "lobby/menu/CharacterBoardMgr.h"
+#include "lobby/menu/PlayerRectMgr.h"
+#include "lobby/menu/WeaponDotMgr.h"
 #include "lobby/shop/ShopCellMgr.h"
 #include "lobby/shop/ShopScrollViewMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
@@ -26,6 +29,13 @@ void registerShopScreens() {
     Registry::component<DailyScrollViewMgr>("DailyScrollViewMgr");
     Registry::component<DailyCellMgr>("DailyCellMgr");
     Registry::component<AttendanceRewardKeeper>("AttendanceRewardKeeper");
+
+    Registry::component<CharacterBoardMgr>("CharacterBoardMgr");
+    Registry::handler<CharacterBoardMgr>("onLeftButtonClick", &CharacterBoardMgr::onLeftButtonClick);
+    Registry::handler<CharacterBoardMgr>("onRightButtonClick", &CharacterBoardMgr::onRightButtonClick);
+    Registry::component<PlayerRectMgr>("PlayerRectMgr");
+    Registry::component<WeaponDotMgr>("WeaponDotMgr");
+    Registry::component<DotMgr>("DotMgr");
 }
 
 } // namespace vorthane
