@@ -269,6 +269,10 @@ void CharacterBoardMgr::onEndDrag(const PointerEvent& event) {
         moveRight();
 }
 
+int CharacterBoardMgr::dotCount() const {
+    return WeaponDot ? WeaponDot->dotCount() : 0;
+}
+
 void CharacterBoardMgr::onFrame() {
     if (busy(weaponRecord(iWeaponID)))
         setWeaponName();

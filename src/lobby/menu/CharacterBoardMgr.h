@@ -44,6 +44,7 @@ public:
     int weaponIndex() const { return iWeaponIndex; }
     int weaponId() const { return iWeaponID; }
     bool moving() const { return bMoving; }
+    int dotCount() const;
     PlayerRectMgr* currentPlayer() const { return mCurrentPlayer.get(); }
 
     uint8_t pointerTakes() const override { return Drags; }

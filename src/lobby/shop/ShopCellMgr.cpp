@@ -30,6 +30,8 @@ void ShopCellMgr::describe(Fields& fields) {
 
 void ShopCellMgr::UpdateContent(const ShopCellData& row) {
     mShopCellData = row;
+    // Named by its row, so that scripts and testers can point at one pack.
+    object().setName("ShopCell_" + std::to_string(row.getIndex()));
     const int type = row.getAssetType();
     if (mIconImage)
         SpriteSheetManager::showOptional(*mIconImage, SpriteMgr::getAssetPath(type), SpriteMgr::getAssetName(type));
