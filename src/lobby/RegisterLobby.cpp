@@ -7,6 +7,7 @@
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
+#include "lobby/shop/RegisterShopScreens.h"
 #include "lobby/stage/StageCellMgr.h"
 #include "lobby/stage/StageMgr.h"
 #include "lobby/stage/StageRewardWindowMgr.h"
@@ -30,10 +31,12 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onStageButtonClick", &MainMenuMgr::onStageButtonClick);
     Registry::handler<MainMenuMgr>("onSurvivalButtonClick", &MainMenuMgr::onSurvivalButtonClick);
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
+    Registry::handler<MainMenuMgr>("onShopButtonClick", &MainMenuMgr::onShopButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
     registerCardScreens();
+    registerShopScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

@@ -22,9 +22,11 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/DataQueue.h"
+#include "lobby/daily/AttendanceReward.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
+#include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
@@ -37,6 +39,7 @@
 #include "ui/topbar/TopMenuMgr.h"
 #include "ui/windows/BackButtonMgr.h"
 #include "ui/windows/ProgressManager.h"
+#include "ui/windows/TimerWindowMgr.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
@@ -50,6 +53,7 @@ constexpr const char* LOAD_SCENE = "Load";
 constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
+constexpr const char* TIMER_WINDOW = "Templates/Window/TimerWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
@@ -121,6 +125,7 @@ void MainHandlerMgr::Init() {
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();
         QuorvelCommon::GetTermsAgree();
+        AttendanceRewardKeeper::ensure();
         make(mBackground, DARK_BACKGROUND);
     }
     ProgressManager::SetProgressBar(&object());
@@ -416,6 +421,52 @@ void MainHandlerMgr::destroyYesNoWindow() {
     if (yesnoWindow)
         destroy(*yesnoWindow);
     yesnoWindow.reset();
+}
+
+Object* MainHandlerMgr::makeTimerWindow(int windowId, const std::string& text, double milliseconds) {
+    Object* window = tryInstantiate(TIMER_WINDOW, &transform());
+    if (!window)
+        return nullptr;
+    window->setActive(true);
+    window->transform().setAsLastSibling();
+    if (auto* notice = window->getComponentInChildren<TimerWindowMgr>(true))
+        notice->set(windowId, text, milliseconds);
+    return window;
+}
+
+Object* MainHandlerMgr::makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose) {
+    if (shopWindow)
+        return shopWindow.get();
+    Object* window = make(shopWindow, ShopWindowMgr::TEMPLATE);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    // The shop brings counters of its own; the lobby's bar comes back with its back button.
+    bTopMenuBeforeShop = menuTop && menuTop->activeSelf();
+    if (menuTop)
+        menuTop->setActive(false);
+    if (auto* shop = window->getComponent<ShopWindowMgr>()) {
+        shop->init(shopType, showAll);
+        shop->setCallBack(std::move(onClose));
+    }
+    return window;
+}
+
+void MainHandlerMgr::destroyShopWindow() {
+    if (shopWindow)
+        destroy(*shopWindow);
+    shopWindow.reset();
+}
+
+void MainHandlerMgr::setTopMenu() {
+    if (menuTop && bTopMenuBeforeShop)
+        menuTop->setActive(true);
+    if (menuTop)
+        if (auto* bar = menuTop->getComponent<TopMenuMgr>()) {
+            bar->setType(bar->type());
+            bar->stepupCoinCount();
+            bar->stepupDiamondCount();
+        }
 }
 
 Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view name) {

@@ -11,6 +11,8 @@
 
 namespace vorthane {
 
+class ShopWindowMgr;
+
 /// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
 /// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
 class MainHandlerMgr : public Component {
@@ -47,6 +49,14 @@ public:
     Object* makeYesNoWindow(int windowId, const std::string& mainText, const std::optional<std::string>& iconText,
                             std::function<void(int button)> callback);
     void destroyYesNoWindow();
+    /// A notice that closes itself after the time, in front of the lobby's windows.
+    Object* makeTimerWindow(int windowId, const std::string& text, double milliseconds);
+    /// The shop on a tab (1 diamonds, 2 coins), with both tabs or only that one; a second request while it stands
+    /// returns the standing shop. The callback is told when its back button closes it.
+    Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
+    void destroyShopWindow();
+    /// The top bar after the shop: its counters run to the record's values.
+    void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.
     static Transform* GetTransformInChildren(Object& root, std::string_view name);
 
@@ -71,7 +81,9 @@ private:
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
     bool mTermsPending = false;
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
+    bool bTopMenuBeforeShop = true;
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow,
+        shopWindow;
 };
 
 } // namespace vorthane
