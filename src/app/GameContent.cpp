@@ -10,6 +10,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
+#include "lobby/weapons/WeaponLobbyHooks.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
 #include "platform/social/SocialMgr.h"
@@ -17,7 +18,6 @@
 #include "ui/RegisterUi.h"
 #include "ui/seams/UiSeams.h"
 #include "ui/text/MenuStringLines.h"
-#include "ui/toast/InterfaceLobbyHooks.h"
 
 namespace vorthane {
 
@@ -32,8 +32,9 @@ void prepareGameContent() {
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
-        // Completed missions show a toast, and changes to the record move the top bar's counters.
-        static InterfaceLobbyHooks lobby;
+        // Completed missions show a toast, changes to the record move the top bar's counters, and a weapon timer
+        // finished for diamonds completes through the lobby's weapon timer.
+        static WeaponLobbyHooks lobby;
         dataSeams().lobby = &lobby;
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;

@@ -95,6 +95,13 @@ void MainMenuMgr::onPvPButtonClick() {
     openItem(GameDefine::PVP, true);
 }
 
+void MainMenuMgr::onWeaponButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeWeapon();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();

@@ -19,6 +19,7 @@ public:
     void onStageButtonClick();
     void onSurvivalButtonClick();
     void onPvPButtonClick();
+    void onWeaponButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

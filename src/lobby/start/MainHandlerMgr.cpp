@@ -27,6 +27,7 @@
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
+#include "lobby/weapons/WeaponMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
@@ -37,6 +38,7 @@
 #include "ui/topbar/TopMenuMgr.h"
 #include "ui/windows/BackButtonMgr.h"
 #include "ui/windows/ProgressManager.h"
+#include "ui/windows/TimerWindowMgr.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
@@ -50,6 +52,7 @@ constexpr const char* LOAD_SCENE = "Load";
 constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
+constexpr const char* TIMER_WINDOW = "Templates/Window/TimerWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
@@ -211,7 +214,7 @@ void MainHandlerMgr::lobbyStep() {
             bar->setDiamondCount();
             bar->setMark();
         }
-    make(mMainMenu, MAIN_MENU);
+    makeMainMenu();
     bMainMenu = true;
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
@@ -420,6 +423,51 @@ void MainHandlerMgr::destroyYesNoWindow() {
 Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view name) {
     Object* found = root.findDescendant(name, true);
     return found ? &found->transform() : nullptr;
+}
+
+Object* MainHandlerMgr::makeMainMenu() {
+    return make(mMainMenu, MAIN_MENU);
+}
+
+void MainHandlerMgr::updateMainMenuWeapons() {}
+
+Object* MainHandlerMgr::makeWeapon() {
+    Object* page = makePage(menuWeapon, WeaponMgr::TEMPLATE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyWeapon() {
+    if (menuWeapon)
+        destroy(*menuWeapon);
+    menuWeapon.reset();
+    SetMainMenuActive(true, true);
+}
+
+int MainHandlerMgr::getYesNoWindowID() const {
+    if (!yesnoWindow)
+        return 0;
+    const auto* question = yesnoWindow->getComponentInChildren<YesNoWindowMgr>(true);
+    return question ? question->getWindowID() : 0;
+}
+
+Object* MainHandlerMgr::makeTimerWindow(int windowId, const std::string& text, double timeMs,
+                                        Handle<Component> listener) {
+    if (mTimerWindow)
+        return mTimerWindow.get();
+    Object* window = make(mTimerWindow, TIMER_WINDOW);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    if (auto* notice = window->getComponentInChildren<TimerWindowMgr>(true))
+        notice->set(windowId, text, timeMs, std::move(listener));
+    return window;
+}
+
+void MainHandlerMgr::destroyTimerWindow() {
+    if (mTimerWindow)
+        destroy(*mTimerWindow);
+    mTimerWindow.reset();
 }
 
 } // namespace vorthane

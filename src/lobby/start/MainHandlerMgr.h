@@ -38,6 +38,13 @@ public:
     void destroyStage();
     Object* stagePage() const { return menuStage.get(); }
     Object* itemPage() const { return menuItem.get(); }
+    Object* makeWeapon();
+    void destroyWeapon();
+    bool isWeaponPage() const { return bool(menuWeapon); }
+    Object* weaponPage() const { return menuWeapon.get(); }
+    Object* makeMainMenu();
+    /// The main menu shows the equipped guns again after their order, state or countdown changed.
+    void updateMainMenuWeapons();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
     void SetMainMenuActive(bool mainMenu, bool topBar);
     void setTopMenuType(int type);
@@ -47,6 +54,11 @@ public:
     Object* makeYesNoWindow(int windowId, const std::string& mainText, const std::optional<std::string>& iconText,
                             std::function<void(int button)> callback);
     void destroyYesNoWindow();
+    /// The open question's window id; 0 when none is open.
+    int getYesNoWindowID() const;
+    /// A notice that closes after a time; while one stands, another request returns it unchanged.
+    Object* makeTimerWindow(int windowId, const std::string& text, double timeMs, Handle<Component> listener);
+    void destroyTimerWindow();
     /// The first object of that name in the tree below `root`, inactive ones included.
     static Transform* GetTransformInChildren(Object& root, std::string_view name);
 
@@ -71,7 +83,8 @@ private:
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
     bool mTermsPending = false;
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon,
+        yesnoWindow, mTimerWindow;
 };
 
 } // namespace vorthane
