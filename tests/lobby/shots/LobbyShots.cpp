@@ -59,7 +59,9 @@ Object& canvas() {
     Object& root = createObject("Canvas");
     root.setLayer(5);
     auto& canvas = root.addComponent<Canvas>();
-    canvas.setReferenceResolution({1280, 800});
+    // As the lobby controller does: a tall window keeps the full width and gains height.
+    const float tall = float(gSize.y) / float(gSize.x);
+    canvas.setReferenceResolution({1280, tall >= 0.625f ? 1280 * tall : 800});
     Object& back = createObject("Backdrop", &root.transform());
     back.addComponent<RectTransform>().setLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     back.addComponent<ImageView>().setColor({0.16f, 0.19f, 0.24f, 1});
