@@ -11,6 +11,7 @@
 #include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
 #include "lobby/shop/BattleShopWindows.h"
+#include "lobby/weapons/WeaponLobbyHooks.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
 #include "platform/social/SocialMgr.h"
@@ -18,7 +19,6 @@
 #include "ui/RegisterUi.h"
 #include "ui/seams/UiSeams.h"
 #include "ui/text/MenuStringLines.h"
-#include "ui/toast/InterfaceLobbyHooks.h"
 
 namespace vorthane {
 
@@ -33,8 +33,9 @@ void prepareGameContent() {
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
-        // Completed missions show a toast, and changes to the record move the top bar's counters.
-        static InterfaceLobbyHooks lobby;
+        // Completed missions show a toast, changes to the record move the top bar's counters, and a weapon timer
+        // finished for diamonds completes through the lobby's weapon timer.
+        static WeaponLobbyHooks lobby;
         dataSeams().lobby = &lobby;
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;

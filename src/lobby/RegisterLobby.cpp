@@ -15,6 +15,7 @@
 #include "lobby/start/LogoMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/title/TitlePageMgr.h"
+#include "lobby/weapons/RegisterWeaponScreens.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 
@@ -32,11 +33,13 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onSurvivalButtonClick", &MainMenuMgr::onSurvivalButtonClick);
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
     Registry::handler<MainMenuMgr>("onShopButtonClick", &MainMenuMgr::onShopButtonClick);
+    Registry::handler<MainMenuMgr>("onWeaponButtonClick", &MainMenuMgr::onWeaponButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
     registerCardScreens();
     registerShopScreens();
+    registerWeaponScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

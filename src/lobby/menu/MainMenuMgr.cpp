@@ -120,6 +120,13 @@ void MainMenuMgr::onShopButtonClick() {
         lobby->makeShopWindow(SHOP_COIN_TAB, true, {});
 }
 
+void MainMenuMgr::onWeaponButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeWeapon();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();

@@ -23,6 +23,7 @@ public:
     void onSurvivalButtonClick();
     void onPvPButtonClick();
     void onShopButtonClick();
+    void onWeaponButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

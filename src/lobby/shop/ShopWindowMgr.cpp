@@ -269,7 +269,7 @@ void ShopWindowMgr::closeQuestion() {
 
 void ShopWindowMgr::makeTimerWindow(int windowId, const std::string& text, double milliseconds) {
     if (MainHandlerMgr* lobby = lobbyOf(bLobby)) {
-        if (Object* window = lobby->makeTimerWindow(windowId, text, milliseconds))
+        if (Object* window = lobby->makeTimerWindow(windowId, text, milliseconds, {}))
             window->transform().setAsLastSibling();
         return;
     }

@@ -29,6 +29,7 @@
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
+#include "lobby/weapons/WeaponMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
@@ -217,7 +218,7 @@ void MainHandlerMgr::lobbyStep() {
             bar->setDiamondCount();
             bar->setMark();
         }
-    make(mMainMenu, MAIN_MENU);
+    makeMainMenu();
     bMainMenu = true;
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
@@ -423,17 +424,6 @@ void MainHandlerMgr::destroyYesNoWindow() {
     yesnoWindow.reset();
 }
 
-Object* MainHandlerMgr::makeTimerWindow(int windowId, const std::string& text, double milliseconds) {
-    Object* window = tryInstantiate(TIMER_WINDOW, &transform());
-    if (!window)
-        return nullptr;
-    window->setActive(true);
-    window->transform().setAsLastSibling();
-    if (auto* notice = window->getComponentInChildren<TimerWindowMgr>(true))
-        notice->set(windowId, text, milliseconds);
-    return window;
-}
-
 Object* MainHandlerMgr::makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose) {
     if (shopWindow)
         return shopWindow.get();
@@ -472,6 +462,51 @@ void MainHandlerMgr::setTopMenu() {
 Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view name) {
     Object* found = root.findDescendant(name, true);
     return found ? &found->transform() : nullptr;
+}
+
+Object* MainHandlerMgr::makeMainMenu() {
+    return make(mMainMenu, MAIN_MENU);
+}
+
+void MainHandlerMgr::updateMainMenuWeapons() {}
+
+Object* MainHandlerMgr::makeWeapon() {
+    Object* page = makePage(menuWeapon, WeaponMgr::TEMPLATE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyWeapon() {
+    if (menuWeapon)
+        destroy(*menuWeapon);
+    menuWeapon.reset();
+    SetMainMenuActive(true, true);
+}
+
+int MainHandlerMgr::getYesNoWindowID() const {
+    if (!yesnoWindow)
+        return 0;
+    const auto* question = yesnoWindow->getComponentInChildren<YesNoWindowMgr>(true);
+    return question ? question->getWindowID() : 0;
+}
+
+Object* MainHandlerMgr::makeTimerWindow(int windowId, const std::string& text, double timeMs,
+                                        Handle<Component> listener) {
+    if (mTimerWindow)
+        return mTimerWindow.get();
+    Object* window = make(mTimerWindow, TIMER_WINDOW);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    if (auto* notice = window->getComponentInChildren<TimerWindowMgr>(true))
+        notice->set(windowId, text, timeMs, std::move(listener));
+    return window;
+}
+
+void MainHandlerMgr::destroyTimerWindow() {
+    if (mTimerWindow)
+        destroy(*mTimerWindow);
+    mTimerWindow.reset();
 }
 
 } // namespace vorthane

@@ -40,6 +40,13 @@ public:
     void destroyStage();
     Object* stagePage() const { return menuStage.get(); }
     Object* itemPage() const { return menuItem.get(); }
+    Object* makeWeapon();
+    void destroyWeapon();
+    bool isWeaponPage() const { return bool(menuWeapon); }
+    Object* weaponPage() const { return menuWeapon.get(); }
+    Object* makeMainMenu();
+    /// The main menu shows the equipped guns again after their order, state or countdown changed.
+    void updateMainMenuWeapons();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
     void SetMainMenuActive(bool mainMenu, bool topBar);
     void setTopMenuType(int type);
@@ -49,8 +56,11 @@ public:
     Object* makeYesNoWindow(int windowId, const std::string& mainText, const std::optional<std::string>& iconText,
                             std::function<void(int button)> callback);
     void destroyYesNoWindow();
-    /// A notice that closes itself after the time, in front of the lobby's windows.
-    Object* makeTimerWindow(int windowId, const std::string& text, double milliseconds);
+    /// The open question's window id; 0 when none is open.
+    int getYesNoWindowID() const;
+    /// A notice that closes after a time; while one stands, another request returns it unchanged.
+    Object* makeTimerWindow(int windowId, const std::string& text, double timeMs, Handle<Component> listener);
+    void destroyTimerWindow();
     /// The shop on a tab (1 diamonds, 2 coins), with both tabs or only that one; a second request while it stands
     /// returns the standing shop. The callback is told when its back button closes it.
     Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
@@ -82,8 +92,8 @@ private:
 
     bool mTermsPending = false;
     bool bTopMenuBeforeShop = true;
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow,
-        shopWindow;
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon,
+        yesnoWindow, mTimerWindow, shopWindow;
 };
 
 } // namespace vorthane

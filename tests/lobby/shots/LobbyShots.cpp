@@ -1,15 +1,17 @@
-// Draws every lobby screen of the cards, rewards and options with a record that fills it, one picture each, at one
-// screen size, for looking at by eye: lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...].
+// Draws every lobby screen of the cards, rewards, options and weapons with a record that fills it, one picture each, at
+// one screen size, for looking at by eye: lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...].
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
+#include "data/records/WeaponSaveData.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceSystem.h"
@@ -29,6 +31,8 @@
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/weapons/WeaponMgr.h"
+#include "lobby/weapons/WeaponScrollViewMgr.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -55,7 +59,9 @@ Object& canvas() {
     Object& root = createObject("Canvas");
     root.setLayer(5);
     auto& canvas = root.addComponent<Canvas>();
-    canvas.setReferenceResolution({1280, 800});
+    // As the lobby controller does: a tall window keeps the full width and gains height.
+    const float tall = float(gSize.y) / float(gSize.x);
+    canvas.setReferenceResolution({1280, tall >= 0.625f ? 1280 * tall : 800});
     Object& back = createObject("Backdrop", &root.transform());
     back.addComponent<RectTransform>().setLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     back.addComponent<ImageView>().setColor({0.16f, 0.19f, 0.24f, 1});
@@ -64,12 +70,12 @@ Object& canvas() {
 }
 
 struct Shot {
-    const char* name;
+    std::string name;
     std::function<void(Object&)> fill;
 };
 
 std::vector<Shot> shots() {
-    return {
+    std::vector<Shot> list = {
         {"mail",
          [](Object& root) {
              MailSaveData& mail = GlobalData::getMailData();
@@ -117,6 +123,25 @@ std::vector<Shot> shots() {
          }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
     };
+    // The weapon page with each gun picked: owned, buyable and locked ones, one levelling up and one being repaired.
+    for (int id = 0; id < WeaponDefine::WEAPON_COUNT; ++id)
+        list.push_back({"weapon-" + WeaponDefine::GetWeaponName(id).value_or("?"), [id](Object& root) {
+                            WeaponSaveData& weapons = GlobalData::getWeaponHandler();
+                            if (WeaponDataUnit* gun = weapons.getWeaponDataByID(id); gun && id % 3 == 0) {
+                                gun->setState(WeaponDefine::STATE_HAVE);
+                                gun->setLevel(1 + id % 9);
+                                gun->setDurability(0.4f);
+                                if (id % 2 == 0)
+                                    gun->setRepairEndTime(Times::getNowTime() + Times::MINUTE_MILLISECOND * 7);
+                            } else if (gun && id % 3 == 1) {
+                                gun->setState(WeaponDefine::STATE_UNLOCK);
+                            }
+                            Object& page = instantiate(WeaponMgr::TEMPLATE, &root.transform());
+                            frames(2);
+                            auto* list = page.getComponentInChildren<WeaponScrollViewMgr>(true);
+                            list->onCellClicked(weapons.getWeaponOrderIndexByID(id));
+                        }});
+    return list;
 }
 
 } // namespace
@@ -133,6 +158,7 @@ int main(int argc, char** argv) {
     environment().scriptedTime = std::chrono::microseconds(0);
     registerEngineComponents();
     registerUiComponents();
+    registerBattleComponents();
     registerLobbyComponents();
     GlobalData::Init();
     ChargeData::init();
