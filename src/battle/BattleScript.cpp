@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
@@ -114,6 +115,14 @@ void describe(Value& state) {
             out.set("weapon", Value(w->mWeaponIdx));
             out.set("magazine", Value(w->mBullet));
             out.set("reserve", Value(w->mLeftBullet));
+            // What one body shot of the gun in hand does before the critical roll: the cards in the slots raise it.
+            BattleRules::AttackInput shot;
+            shot.weaponPower = w->mStat_Power;
+            shot.weaponType = w->GetWeaponType();
+            shot.playerAttack = player->GetAttack();
+            shot.cards = &GameStartData::mCard;
+            float critical = 0;
+            out.set("shotPower", Value(double(BattleRules::attackPowerBeforeCritical(shot, critical).power)));
         }
         out.set("motion", Value(int(player->GetMotion())));
         Value debuffs = Value::array();

@@ -30,6 +30,7 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onStageButtonClick", &MainMenuMgr::onStageButtonClick);
     Registry::handler<MainMenuMgr>("onSurvivalButtonClick", &MainMenuMgr::onSurvivalButtonClick);
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
+    Registry::handler<MainMenuMgr>("onCardButtonClick", &MainMenuMgr::onCardButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();

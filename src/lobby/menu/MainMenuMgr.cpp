@@ -95,6 +95,13 @@ void MainMenuMgr::onPvPButtonClick() {
     openItem(GameDefine::PVP, true);
 }
 
+void MainMenuMgr::onCardButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeCard();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();

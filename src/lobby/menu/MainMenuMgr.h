@@ -19,6 +19,7 @@ public:
     void onStageButtonClick();
     void onSurvivalButtonClick();
     void onPvPButtonClick();
+    void onCardButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

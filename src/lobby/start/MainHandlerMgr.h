@@ -37,6 +37,9 @@ public:
     Object* makeStage();
     void destroyStage();
     Object* stagePage() const { return menuStage.get(); }
+    Object* makeCard();
+    void destroyCard();
+    Object* cardPage() const { return menuCard.get(); }
     Object* itemPage() const { return menuItem.get(); }
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
     void SetMainMenuActive(bool mainMenu, bool topBar);
@@ -71,7 +74,7 @@ private:
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
     bool mTermsPending = false;
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuCard, yesnoWindow;
 };
 
 } // namespace vorthane
