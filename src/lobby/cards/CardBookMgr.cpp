@@ -1,5 +1,7 @@
 #include "lobby/cards/CardBookMgr.h"
 
+#include <fmt/format.h>
+
 #include "data/GlobalData.h"
 #include "data/records/CardDefine.h"
 #include "data/records/CardSaveData.h"
@@ -39,6 +41,7 @@ void CardBookCellMgr::describe(Fields& fields) {
 
 void CardBookCellMgr::UpdateContent(const CardBookCellData& row) {
     mCardData = row;
+    object().setName(fmt::format("BookCard{}", row.getCardID()));
     if (mCard)
         destroy(mCard->object());
     mCard.reset();

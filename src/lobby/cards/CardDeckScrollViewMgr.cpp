@@ -1,5 +1,7 @@
 #include "lobby/cards/CardDeckScrollViewMgr.h"
 
+#include <fmt/format.h>
+
 #include "data/GlobalData.h"
 #include "data/records/CardDefine.h"
 #include "data/records/CardSaveData.h"
@@ -36,6 +38,8 @@ void CardDeckCellMgr::describe(Fields& fields) {
 
 void CardDeckCellMgr::UpdateContent(const CardDeckCellData& row) {
     mCardDeckCellData = row;
+    // Each place is known by its number, for the scripted player and for anyone reading the tree.
+    object().setName(fmt::format("DeckCell{}", row.iDeckIndex));
     if (EmptyImage)
         EmptyImage->setActive(row.iCardID == 0);
     if (row.iCardID == 0) {
