@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 #include "data/records/CardSaveData.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/ImageView.h"
 #include "lobby/cards/CardDeckMgr.h"
 #include "lobby/cards/CardDeckScrollViewMgr.h"
 #include "lobby/cards/CardLevelUpEventMgr.h"
@@ -89,7 +90,7 @@ TEST_F(CardPageTest, TheMergeFillsItsBarFrameByFrameUpToTheMergedCard) {
 
     Object& window = open(CardLevelUpEventMgr::TEMPLATE);
     auto& merge = *window.getComponent<CardLevelUpEventMgr>();
-    const CardDataUnit held = MakeCardData::make(14, CardDefine::CLASS_D, 4);
+    const CardDataUnit held = MakeCardData::make(14, CardDefine::CLASS_D, 3);
     const CardDataUnit drawn = MakeCardData::make(14, CardDefine::CLASS_C, 1);
     CardDataUnit merged = held;
     merged.addExp(drawn.getTotalExp());
@@ -101,6 +102,8 @@ TEST_F(CardPageTest, TheMergeFillsItsBarFrameByFrameUpToTheMergedCard) {
     EXPECT_EQ(merge.drawnExp(), merged.getTotalExp());
     EXPECT_EQ(merge.shownCard().getClassLevel(), merged.getClassLevel());
     EXPECT_EQ(merge.shownCard().getLevel(), merged.getLevel());
+    auto* fill = window.findDescendant("ExpBar")->findChild("Fill")->getComponent<ImageView>();
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.5f) << "C2 and 100 of its 200";
     tap(*window.findDescendant("OkButton"));
 }
 

@@ -11,7 +11,6 @@
 #include "engine/scene/Objects.h"
 #include "lobby/LobbySound.h"
 #include "lobby/cards/CardWidgets.h"
-#include "lobby/start/MainHandlerMgr.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -105,9 +104,7 @@ void CardBookMgr::onDestroy() {
 void CardBookMgr::makeCardWindow(int cardId) {
     destoryCardWindow();
     CardDataUnit* owned = GlobalData::getCardData().getCardDataByCardID(cardId);
-    MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
-    Transform* parent = lobby ? &lobby->transform() : object().transform().parent();
-    Object* made = tryInstantiate(owned ? OwnedWindow : NotOwnedWindow, parent ? parent : &transform());
+    Object* made = tryInstantiate(owned ? OwnedWindow : NotOwnedWindow, &cardWidget::windowParent(object()));
     if (!made)
         return;
     made->setActive(true);

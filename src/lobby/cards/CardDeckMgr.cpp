@@ -18,7 +18,6 @@
 #include "lobby/cards/CardQuestions.h"
 #include "lobby/cards/CardWidgets.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
-#include "lobby/start/MainHandlerMgr.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -207,9 +206,7 @@ void CardDeckMgr::makeSellCardWindow(int cardId) {
     replaceFirst(text, "*01", StaticTools::getNumberCommaString(refunds.getPrice(card->getClassLevel())));
     if (mSellCardWindow)
         destroy(mSellCardWindow->object());
-    MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
-    Transform* parent = lobby ? &lobby->transform() : object().transform().parent();
-    Object* made = tryInstantiate(SellCardWindowMgr::TEMPLATE, parent ? parent : &transform());
+    Object* made = tryInstantiate(SellCardWindowMgr::TEMPLATE, &cardWidget::windowParent(object()));
     if (!made)
         return;
     made->setActive(true);

@@ -37,9 +37,14 @@ void setScale(const Handle<Object>& target, glm::vec3 scale) {
 
 } // namespace
 
+void ExpBarMgr::describe(Fields& fields) {
+    fields.ref("BarImage", mBarImage);
+}
+
 void ExpBarMgr::onCreate() {
-    if (Object* bar = object().findDescendant("BarImage", true))
-        mBarImage = bar->getComponent<ImageView>();
+    if (!mBarImage)
+        if (Object* bar = object().findDescendant("BarImage", true))
+            mBarImage = bar->getComponent<ImageView>();
 }
 
 float ExpBarMgr::fill(const CardDataUnit& card) {

@@ -22,6 +22,7 @@ public:
     static float fill(const CardDataUnit& card);
 
     void onCreate() override;
+    void describe(Fields& fields) override;
 
 private:
     Handle<ImageView> mBarImage;

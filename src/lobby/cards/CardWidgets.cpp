@@ -4,8 +4,10 @@
 
 #include "data/records/CardDataUnit.h"
 #include "data/records/CardDefine.h"
+#include "engine/controls/Canvas.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/scene/Objects.h"
+#include "lobby/start/MainHandlerMgr.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/text/MenuString.h"
 
@@ -48,6 +50,14 @@ std::string effectText(const CardDataUnit* card) {
     if (!card)
         return {};
     return MenuString::getCardText(card->getCardID(), card->getClassLevel(), card->getLevel()).value_or("");
+}
+
+Transform& windowParent(Object& screen) {
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        return lobby->transform();
+    if (auto* canvas = screen.getComponentInParent<Canvas>())
+        return canvas->transform();
+    return screen.transform();
 }
 
 } // namespace vorthane::cardWidget

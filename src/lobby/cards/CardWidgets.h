@@ -7,6 +7,7 @@ namespace vorthane {
 class CardDataUnit;
 class CardMgr;
 class Object;
+class Transform;
 
 /// What the card screens show of one card, written once for all of them.
 namespace cardWidget {
@@ -22,6 +23,8 @@ std::string levelText(const CardDataUnit* card);
 float expFill(const CardDataUnit* card);
 /// The card's effect in words, or empty without a card.
 std::string effectText(const CardDataUnit* card);
+/// Where a card screen's window stands: under the lobby controller, or on the canvas when the screen stands alone.
+Transform& windowParent(Object& screen);
 
 } // namespace cardWidget
 } // namespace vorthane
