@@ -144,6 +144,12 @@ void StepAndFrameOf30AnimatedBodies(benchmark::State& state) {
     state.counters["steps_per_frame"] = double(Time::get().stepCount - stepsBefore) / frames;
     state.counters["allocations_per_frame"] = double(allocations - allocationsBefore) / frames;
     state.counters["ray_only_colliders"] = PhysicsWorld::instance().rayOnlyCount();
+    // The cost holds only while the bodies still walk on the floor, touching it, as zombies do.
+    int standing = 0;
+    for (Walker* walker : findComponents<Walker>())
+        standing += std::abs(walker->transform().position().y - 1) < 0.05f &&
+                    std::abs(walker->transform().position().z - 5) < 20;
+    state.counters["bodies_on_floor"] = standing;
 }
 BENCHMARK(StepAndFrameOf30AnimatedBodies)->Unit(benchmark::kMicrosecond);
 

@@ -46,7 +46,7 @@ void prepareGameContent() {
         // The interface framework asks the lobby whether its main menu stands.
         static LobbyWindows lobbyWindows;
         uiSeams().lobby = &lobbyWindows;
-        // The lobby signs in and shows rewarded videos through the platform's wrappers.
+        // The lobby signs in and shows rewarded videos and interstitials through the platform's wrappers.
         LobbyServices& services = lobbyServices();
         services.signIn = [](std::function<void(bool)> done) { SocialMgr::SignIn(std::move(done)); };
         services.rewardedVideoReady = [] {
@@ -56,6 +56,16 @@ void prepareGameContent() {
         services.showRewardedVideo = [](std::function<void(int)> done) {
             if (AdHandler* ads = AdHandler::GetInstance())
                 ads->ShowRewardVideo([done = std::move(done)](AdHandler::RESULT result) { done(int(result)); });
+            else
+                done(AdHandler::FAIL);
+        };
+        services.interstitialReady = [] {
+            const AdHandler* ads = AdHandler::GetInstance();
+            return ads && ads->IsReadyInterstitialAd();
+        };
+        services.showInterstitial = [](std::function<void(int)> done) {
+            if (AdHandler* ads = AdHandler::GetInstance())
+                ads->ShowInterstitialAd([done = std::move(done)](AdHandler::RESULT result) { done(int(result)); });
             else
                 done(AdHandler::FAIL);
         };

@@ -37,6 +37,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
 
@@ -158,6 +159,8 @@ void GameProcess::describe(Fields& fields) {
 
 void GameProcess::onCreate() {
     Engine::instance().targetFrameRate = 60;
+    // The busy indicator of the result video and the exit's ad stands over the battle's canvas.
+    ProgressManager::SetProgressBar(mCanvas ? mCanvas.get() : &object());
     sGP = this;
     sIsDestroyed = false;
     ++sCreatedCount;
@@ -203,8 +206,8 @@ void GameProcess::runTestSetUp() {
                                3000, p.recovery.at(1, ml), p.resistance.at(1, ml), p.critical.at(1, ml),
                                p.pierce.at(1, ml), p.expUp.at(1, ml), p.scoreUp.at(1, ml), 0, 3, 3);
     GameStartData::mWeapon.clear();
-    for (int id : {TemplateCatalog::K_9, TemplateCatalog::P90, TemplateCatalog::M4_SUPER_90, TemplateCatalog::RPG_7,
-                   TemplateCatalog::M134}) {
+    for (int id :
+         {WeaponDefine::K_9, WeaponDefine::P90, WeaponDefine::M4_SUPER_90, WeaponDefine::RPG_7, WeaponDefine::M134}) {
         const WeaponStats* w = Weapon::statsOf(id);
         if (!w)
             continue;

@@ -17,6 +17,7 @@
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
 #include "data/records/ItemDataUnit.h"
+#include "data/records/WeaponDefine.h"
 #include "engine/controls/Label.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Rigidbody.h"
@@ -81,7 +82,7 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
             if (Object* area = catalog->createEffect(TemplateCatalog::EXPLOSION_AREA, {x, y, z}, glm::quat(1, 0, 0, 0)))
                 if (ExplosionArea* light = area->getComponent<ExplosionArea>())
                     light->SetLightRange(2 * distance);
-            const bool grenade = weaponId == TemplateCatalog::GRENADE || weaponId == TemplateCatalog::BARREL;
+            const bool grenade = weaponId == WeaponDefine::GRENADE || weaponId == WeaponDefine::BARREL;
             catalog->createEffect(grenade ? TemplateCatalog::EXPLOSION_GRENADE : TemplateCatalog::EXPLOSION_ROCKET,
                                   {x, y, z}, glm::quat(1, 0, 0, 0), 2);
         }
@@ -126,9 +127,9 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
         hit.mAttacker = player;
         hit.mCollisionPart = Enemy::ETC;
         if (prop->GetPropIdx() == TemplateCatalog::BARREL_PROP) {
-            if (weaponId != TemplateCatalog::RPG_7)
+            if (weaponId != WeaponDefine::RPG_7)
                 continue;
-            hit.mWeaponIdx = TemplateCatalog::RPG_7;
+            hit.mWeaponIdx = WeaponDefine::RPG_7;
             prop->Damage(hit);
         } else {
             hit.mWeaponIdx = weaponId;
@@ -138,7 +139,7 @@ void GameProcess::Explosion(float x, float y, float z, float damage, float dista
                                  glm::vec4(1));
         }
     }
-    if (weaponId == TemplateCatalog::BOOMER && player) {
+    if (weaponId == WeaponDefine::BOOMER && player) {
         const glm::vec3 p = player->transform().position();
         if (Angle::GetDistance(x, z, p.x, p.z) <= distance)
             player->Damage(damage, true);
@@ -160,7 +161,7 @@ bool GameProcess::Grenade(bool item) {
         damage = MAX_DAMAGE;
     damage += damage * GameStartData::mCard.get(GameStartDataCard::BOOM_DAMAGE) / 100;
     const float cx = GetStageCenter().x;
-    Explosion(cx, 2, -5, damage, 30, TemplateCatalog::GRENADE);
+    Explosion(cx, 2, -5, damage, 30, WeaponDefine::GRENADE);
     AddSpark(cx, 2, 0, 5, 3.5f, 70, Spark::NORMAL);
     if (mStageWaves)
         mStageWaves->StopRegen(REGEN_PAUSE);

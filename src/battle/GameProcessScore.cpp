@@ -4,6 +4,7 @@
 #include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
 #include "battle/MaterialManager.h"
+#include "battle/SoundManager.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
@@ -18,6 +19,7 @@
 #include "data/records/MissionSaveData.h"
 #include "data/records/StageSaveData.h"
 #include "data/records/TutorialHandler.h"
+#include "data/store/DataStoreHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
@@ -26,7 +28,9 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "platform/ads/AdHandler.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
 
@@ -193,7 +197,31 @@ void GameProcess::OnGameClear_X() {
 }
 
 void GameProcess::OnGameClear_Ad() {
-    // The rewarded video is connected with the ads; without one ready the button is never shown.
+    // Asking for a video that is not there would never be answered, and the busy indicator would stay for good.
+    AdHandler* ads = AdHandler::GetInstance();
+    if (!ads || !ads->IsReadyRewaredAd()) {
+        if (mGameResult)
+            mGameResult->SetActiveAdButton(false);
+        return;
+    }
+    ProgressManager::makeProgressBar();
+    if (SoundManager* mixer = SoundManager::GetInstance())
+        mixer->SetBGMsVolume(0);
+    Handle<GameProcess> self = handleAs<GameProcess>();
+    ads->ShowRewardVideo([self](AdHandler::RESULT result) {
+        ProgressManager::destoryProgressBar();
+        if (!self)
+            return;
+        if (result == AdHandler::SUCCESS_CLOSE || result == AdHandler::SUCCESS) {
+            GameResult* panel = self->mGameResult.get();
+            const int coins = panel ? panel->GetAdCoinCount() : 0;
+            if (panel)
+                panel->SetActiveAdButton(false);
+            self->AddPresentCard(AssetDefine::TYPE_COIN, 400, 0, coins, 0.7f);
+            DataStoreHandler::save();
+        }
+        self->mIsShowedResultAd = true;
+    });
 }
 
 void GameProcess::Exit() {
@@ -206,6 +234,18 @@ void GameProcess::Exit() {
     }
     ResetScanLine();
     SetBackgroundShaderMaterial();
+    AdHandler* ads = AdHandler::GetInstance();
+    if (ads && ads->IsReadyInterstitialAd() && GlobalData::getTutorialHandler().isTutorialEnd() && !mIsShowedResultAd) {
+        if (SoundManager* mixer = SoundManager::GetInstance())
+            mixer->SetBGMsVolume(0);
+        ProgressManager::makeProgressBar();
+        ads->ShowInterstitialAd([](AdHandler::RESULT result) {
+            ProgressManager::destoryProgressBar();
+            if (result == AdHandler::CLOSE)
+                SceneManager::instance().load("Load");
+        });
+        return;
+    }
     SceneManager::instance().load("Load");
 }
 
@@ -318,12 +358,12 @@ void GameProcess::MissionCheck(int, bool died, int weapon, bool headShot, int co
         MissionAddCount(MissionDefine::ID_ACHIEVEMENT_HEADSHOT_COMBO, combo);
     MissionAddCount(MissionDefine::ID_ACHIEVEMENT_ZOMBIE);
     MissionAddCount(MissionDefine::ID_REPEAT_MAILZOMBIE);
-    if (!died || weapon < 0 || weapon >= WeaponTables::COUNT)
+    if (!died || weapon < 0 || weapon >= WeaponDefine::WEAPON_COUNT)
         return;
     constexpr int BY_TYPE[] = {MissionDefine::ID_REPEAT_HANDGUN,    MissionDefine::ID_REPEAT_SUBMACHINEGUN,
                                MissionDefine::ID_REPEAT_MACHINEGUN, MissionDefine::ID_REPEAT_SHOTGUN,
                                MissionDefine::ID_REPEAT_BAZOOKA,    MissionDefine::ID_REPEAT_MINIGUN};
-    const int type = WeaponTables::type(weapon);
+    const int type = WeaponDefine::GetWeaponType(weapon);
     if (type >= 0 && type < WEAPON_TYPE_LAST)
         MissionAddCount(BY_TYPE[type]);
 }

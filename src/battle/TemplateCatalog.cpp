@@ -33,7 +33,7 @@ const std::string& TemplateCatalog::pick(const std::vector<std::string>& list, i
 }
 
 const std::string& TemplateCatalog::GetWeaponIconTemplate(int index) const {
-    return index == GRENADE ? mGrenadeIcon : pick(mWeaponIcon, index);
+    return index == WeaponDefine::GRENADE ? mGrenadeIcon : pick(mWeaponIcon, index);
 }
 
 Object* TemplateCatalog::createEffect(int effect, glm::vec3 position, glm::quat rotation, float lifetime) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/WeaponDefine.h"
 #include "engine/scene/Component.h"
 
 namespace vorthane {
@@ -28,33 +29,9 @@ public:
         ZOMBIE_BOOMER,
         ENEMY_LAST
     };
-    enum WEAPON {
-        WEAPON_NONE = -1,
-        COLT1911,
-        M16,
-        SAWED_OFF_SHOTGUN,
-        RPG_7,
-        M134,
-        AK47,
-        M4_SUPER_90,
-        P90,
-        REVOLVER,
-        UZI,
-        K_9,
-        IZH_43,
-        FAMAS_F1,
-        MP_5,
-        G36K,
-        GLOCK18,
-        SPAS_12,
-        SCAR_L,
-        UMP45,
-        KSG_15,
-        WEAPON_LAST,
-        GRENADE = 100,
-        BARREL = 101,
-        BOOMER = 102
-    };
+    /// Weapons are numbered as in the records; the catalogue adds its "none" and end marks.
+    using WEAPON = WeaponDefine::WEAPON;
+    static constexpr int WEAPON_NONE = -1, WEAPON_LAST = WeaponDefine::LAST;
     enum EFFECT {
         EFFECT_NONE = -1,
         MUZZLE_FLASH,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -9,9 +10,14 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/hud/Panels.h"
+#include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
+#include "engine/scene/Objects.h"
+#include "platform/ads/AdHandler.h"
+#include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
 namespace {
@@ -85,7 +91,7 @@ TEST_F(BattleScene, EveryGunFiresAndReloads) {
         player->EquipWeapon(slot, false);
         WeaponData* gun = player->GetEquipedWeaponData();
         ASSERT_TRUE(gun);
-        SCOPED_TRACE(WeaponTables::name(gun->mWeaponIdx));
+        SCOPED_TRACE(WeaponDefine::GetWeaponName(gun->mWeaponIdx).value_or(""));
         EXPECT_TRUE(player->GetWeapon()) << "the model is in the hand";
         const int loaded = gun->mBullet;
         ASSERT_GT(loaded, 0);
@@ -114,6 +120,93 @@ TEST_F(BattleScene, SparksStopAtTheirLimit) {
     ASSERT_GE(first, 112u);
     battle->AddSpark(0, 2, 5, 1, 1, 70, Spark::CRITICAL);
     EXPECT_EQ(battle->battleObjects<Spark>().size(), 150u);
+}
+
+// The battle's ads, with the game's own stand-ins: the result video and the interstitial on the way out.
+class BattleAds : public ::testing::Test {
+protected:
+    void begin(const std::string& rewarded, const std::string& interstitial) {
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vorthane-battle-ads-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        drive::DriverOptions options;
+        options.game.dataDir = folder / "data";
+        options.game.settingsFile = folder / "settings.toml";
+        std::ofstream(options.game.settingsFile) << "[services.ads]\nbanner = \"\"\ninterstitial = \"" << interstitial
+                                                 << "\"\nrewarded = \"" << rewarded << "\"\n";
+        options.seed = 3;
+        driver = std::make_unique<drive::Driver>(options);
+        // The lobby's consent step starts the ads; the battle is entered here without it.
+        AdHandler::GetInstance()->Init();
+        run("battle STAGE 0 0");
+        // Nobody meets an ad before the tutorial has ended.
+        run("set tutorial finished");
+        run("run 0.1");
+        battle = GameProcess::GetInstance();
+        ASSERT_TRUE(battle);
+    }
+    nlohmann::json run(const std::string& line) {
+        auto answer = nlohmann::json::parse(*driver->execute(line));
+        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
+        return answer;
+    }
+    /// Clears the stage with coins to show, on top of what a first clear pays.
+    void clearWithCoins(int coins) {
+        GameResultData::mCoin = coins;
+        battle->GameClear();
+        run("run 1");
+    }
+    std::string scene() { return run("state")["scene"].get<std::string>(); }
+
+    std::unique_ptr<drive::Driver> driver;
+    GameProcess* battle = nullptr;
+};
+
+TEST_F(BattleAds, AWatchedResultVideoTriplesTheCoinsAndTheWayOutShowsNoMoreAds) {
+    begin("stand-in-rewarded", "stand-in-interstitial");
+    clearWithCoins(100);
+    GameResult* panel = battle->GetGameResult();
+    ASSERT_TRUE(panel && panel->object().activeInHierarchy());
+    // The panel's coins are the first clear's and the ones set here; the video offers three times them.
+    ASSERT_GT(GameResultData::mCoin, 100);
+    EXPECT_EQ(panel->GetAdCoinCount(), 3 * GameResultData::mCoin);
+    const int64_t coins = GlobalData::getCoinCount();
+    run("tap AdButton");
+    run("wait VideoAdCard");
+    EXPECT_FALSE(ProgressManager::current()) << "the busy indicator goes once the video is up";
+    run("run 6");
+    run("tap CollectButton");
+    run("gone VideoAdCard");
+    run("run 0.5");
+    EXPECT_EQ(GlobalData::getCoinCount(), coins + panel->GetAdCoinCount());
+    EXPECT_FALSE(ProgressManager::current());
+    EXPECT_FALSE(findObject("AdButton")) << "the video is offered once";
+    // Leaving after a video shows no interstitial.
+    battle->OnGameClear_X();
+    run("run 0.5");
+    EXPECT_FALSE(findObject("AdCard"));
+    EXPECT_NE(scene(), "Hexmarrow");
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleAds, WithoutAVideoNothingWaitsForOneAndTheWayOutShowsTheInterstitial) {
+    begin("", "stand-in-interstitial");
+    clearWithCoins(100);
+    EXPECT_FALSE(findObject("AdButton")) << "no video to offer";
+    // A press that comes anyway (a button shown a moment before the video went) leaves no busy indicator behind.
+    battle->OnGameClear_Ad();
+    run("run 0.5");
+    EXPECT_FALSE(ProgressManager::current());
+    battle->OnGameClear_X();
+    run("wait AdCard");
+    EXPECT_EQ(scene(), "Hexmarrow") << "the lobby waits for the ad to close";
+    run("tap AdCard/CloseButton");
+    run("gone AdCard");
+    run("run 0.5");
+    EXPECT_FALSE(ProgressManager::current());
+    EXPECT_NE(scene(), "Hexmarrow");
+    EXPECT_EQ(loggedErrorCount(), 0);
 }
 
 } // namespace

@@ -85,9 +85,9 @@ TEST(WeaponData, WearFollowsTheBulletsFired) {
 TEST(WeaponTables, TypesAndRelativePowers) {
     EXPECT_EQ(WeaponData::GetWeaponType(20), WEAPON_TYPE_NONE);
     EXPECT_EQ(WeaponData::GetWeaponType(3), BAZOOKA);
-    EXPECT_FLOAT_EQ(WeaponTables::relativePower(19), 1.0f);
-    EXPECT_FLOAT_EQ(WeaponTables::relativePower(100), 1.0f);
-    EXPECT_EQ(WeaponTables::name(15), "Glock 18");
+    EXPECT_FLOAT_EQ(WeaponDefine::GetRelativePower(19), 1.0f);
+    EXPECT_FLOAT_EQ(WeaponDefine::GetRelativePower(100), 1.0f);
+    EXPECT_EQ(WeaponDefine::GetWeaponName(15), "Glock 18");
 }
 
 TEST(PlayerStats, WholeStatsTruncate) {

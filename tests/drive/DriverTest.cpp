@@ -7,6 +7,7 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Registry.h"
 
@@ -94,6 +95,25 @@ TEST_F(DriverTest, TapsGoThroughTheHitTestAndAWindowClosesItself) {
     EXPECT_EQ(ask(*driver, "state")["objects"], before - 2);
     EXPECT_EQ(ask(*driver, "tap CoveredButton")["ok"], true);
     EXPECT_EQ(ask(*driver, "expect errors == 0")["ok"], true);
+}
+
+TEST_F(DriverTest, OfTwoObjectsOfOnePathTheOneDrawnInFrontIsMeant) {
+    auto driver = start();
+    EXPECT_EQ(ask(*driver, "wait Canvas/Window")["ok"], true);
+    // A copy of the window after it in the tree, over the same place; the first moves to a nearer depth, so that
+    // it is drawn last and stands in front of its copy.
+    Object& window = *findObject("Window");
+    Object& copy = clone(window, window.transform().parent());
+    window.transform().setLocalPosition({0, 0, -1});
+    const Handle<Object> front(&window);
+    const Handle<Object> behind(&copy);
+
+    const nlohmann::json tap = ask(*driver, "tap Window/CloseButton");
+    EXPECT_EQ(tap["ok"], true) << tap.dump();
+    EXPECT_FALSE(front) << "the window in front closed";
+    EXPECT_TRUE(behind);
+    EXPECT_EQ(ask(*driver, "tap Window/CloseButton")["ok"], true);
+    EXPECT_FALSE(behind);
 }
 
 TEST_F(DriverTest, CommandsAnswerOneLineEach) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
@@ -10,8 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/GlbWriter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneManager.h"
@@ -19,69 +18,8 @@
 namespace vorthane::drive {
 namespace {
 
-using test::append;
-using test::makeGlb;
-
-/// A triangle skinned to two bones, Hips and Head; the Head carries a box collider, as the model baker writes it.
-std::vector<uint8_t> figureModel() {
-    std::vector<uint8_t> bin;
-    append<float>(bin, {-0.5f, 0, 0, 0.5f, 0, 0, 0, 1.6f, 0});              // positions: 36 bytes
-    append<uint8_t>(bin, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});             // joints: 12 bytes
-    append<float>(bin, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});               // weights: 48 bytes
-    append<float>(bin, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,     0, 1, // inverse binds: 128 bytes
-                        1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1.5f, 0, 1});
-    const std::string json = R"({
-      "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
-      "nodes": [
-        {"name": "Body", "children": [1, 2]},
-        {"name": "Skin", "mesh": 0, "skin": 0},
-        {"name": "Hips", "translation": [0, 0.5, 0], "children": [3]},
-        {"name": "Head", "translation": [0, 1, 0],
-         "extras": {"collider": {"shape": "box", "center": [0, 0, 0], "size": [0.6, 0.6, 0.6]}}}
-      ],
-      "skins": [{"joints": [2, 3], "inverseBindMatrices": 3, "skeleton": 2}],
-      "meshes": [{"name": "Figure", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}]}],
-      "accessors": [
-        {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [-0.5,0,0], "max": [0.5,1.6,0]},
-        {"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"},
-        {"bufferView": 2, "componentType": 5126, "count": 3, "type": "VEC4"},
-        {"bufferView": 3, "componentType": 5126, "count": 2, "type": "MAT4"}
-      ],
-      "bufferViews": [
-        {"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 12},
-        {"buffer": 0, "byteOffset": 48, "byteLength": 48}, {"buffer": 0, "byteOffset": 96, "byteLength": 128}
-      ],
-      "buffers": [{"byteLength": 224}]
-    })";
-    return makeGlb(json, bin);
-}
-
-/// A looping clip that sways the head sideways over a second.
-std::vector<uint8_t> nodClip() {
-    std::vector<uint8_t> bin;
-    append<float>(bin, {0, 0.5f, 1});                   // times: 12 bytes
-    append<float>(bin, {0, 1, 0, 0.3f, 1, 0, 0, 1, 0}); // translations: 36 bytes
-    const std::string json = R"({
-      "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
-      "nodes": [{"name": "Head"}],
-      "animations": [{"name": "Nod", "extras": {"loop": true},
-        "samplers": [{"input": 0, "output": 1, "interpolation": "LINEAR"}],
-        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}],
-      "accessors": [
-        {"bufferView": 0, "componentType": 5126, "count": 3, "type": "SCALAR", "min": [0], "max": [1]},
-        {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC3"}
-      ],
-      "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 12}, {"buffer": 0, "byteOffset": 12, "byteLength": 36}],
-      "buffers": [{"byteLength": 48}]
-    })";
-    return makeGlb(json, bin);
-}
-
-void write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+/// The baked files that the showcase takes from the game's resources: the test figure, its walk and its floor.
+constexpr std::string_view BAKED[] = {"Models/test/figure.glb", "Models/test/floor.glb", "Clips/test/figure/walk.glb"};
 
 /// Closes the window it sits on from inside the window's own button handler.
 class ShowcaseCloser : public Component {
@@ -94,8 +32,8 @@ nlohmann::json ask(Driver& driver, std::string_view line) {
     return answer ? nlohmann::json::parse(*answer) : nlohmann::json();
 }
 
-/// The engine's parts together, played through the scripted player: a skinned, animated figure falls onto a floor
-/// and is hit on its head bone by a ray, behind a window with a scrolling list and labels in three scripts.
+/// The engine's parts together, played through the scripted player: the baked test figure, walking, falls onto its
+/// floor and is hit on its head bone by a ray, behind a window with a scrolling list and labels in three scripts.
 TEST(ShowcaseTest, AFigureFallsBehindAWindowAndTheWindowClosesItself) {
     Registry::component<ShowcaseCloser>("ShowcaseCloser");
     Registry::handler<ShowcaseCloser>("close", &ShowcaseCloser::close);
@@ -105,8 +43,10 @@ TEST(ShowcaseTest, AFigureFallsBehindAWindowAndTheWindowClosesItself) {
     std::filesystem::copy(FIXTURES, root, std::filesystem::copy_options::recursive);
     // The shaders are copied to the resources as they are written.
     std::filesystem::copy(SHADERS, root / "Shaders", std::filesystem::copy_options::recursive);
-    write(root / "Models/Figure.glb", figureModel());
-    write(root / "Clips/Nod.glb", nodClip());
+    for (const std::string_view file : BAKED) {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(VORTHANE_RESOURCES) / file, root / file);
+    }
     // The game opens its first scene, which here is the showcase.
     std::filesystem::copy_file(root / "Scenes/Showcase.json", root / "Scenes/Menu.json",
                                std::filesystem::copy_options::overwrite_existing);
@@ -122,21 +62,26 @@ TEST(ShowcaseTest, AFigureFallsBehindAWindowAndTheWindowClosesItself) {
         EXPECT_EQ(ask(driver, "expect scene == Menu")["ok"], true);
 
         Object& figure = *findObject("Figure");
-        Object* head = figure.findDescendant("Head");
+        Object* head = figure.findDescendant("Head_jnt");
         ASSERT_NE(head, nullptr);
-        const float swayBefore = head->transform().localPosition().x;
+        EXPECT_NE(figure.getComponentInChildren<SkinnedMeshRenderer>(), nullptr);
+        const glm::quat poseBefore = head->transform().localRotation();
         EXPECT_EQ(ask(driver, "run 2.25")["ok"], true);
         // It fell from 3 units up and rests on the floor.
         EXPECT_NEAR(figure.transform().position().y, 0, 0.05f);
         EXPECT_NEAR(glm::length(figure.getComponent<Rigidbody>()->velocity()), 0, 0.05f);
-        // The clip sways the head bone.
-        EXPECT_NE(head->transform().localPosition().x, swayBefore);
+        // The walk turns the head bone as it lurches.
+        EXPECT_LT(std::abs(glm::dot(head->transform().localRotation(), poseBefore)), 0.9999f);
 
-        // A shot at head height meets the head bone's collider, not the body's.
-        const glm::vec3 headPoint = head->transform().position();
-        const std::optional<RayHit> hit = Physics::raycast({headPoint.x, headPoint.y, -5}, {0, 0, 1}, 20);
+        // As the game does with its zombies, the bones move to a layer of their own, which only rays meet; a shot
+        // at the middle of the head on that layer meets the head bone's box, not the chest's below it.
+        figure.setLayerInChildren(Layers::byName("ENEMY_BONE"));
+        figure.setLayer(Layers::byName("PLAYER"));
+        const glm::vec3 headPoint = head->transform().transformPoint({0, 0.38f, 0});
+        const std::optional<RayHit> hit =
+            Physics::raycast({headPoint.x, headPoint.y, -5}, {0, 0, 1}, 20, Layers::mask({"ENEMY_BONE"}));
         ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->collider->object().name(), "Head");
+        EXPECT_EQ(hit->collider->object().name(), "Head_jnt");
 
         const nlohmann::json texts = ask(driver, "texts")["texts"];
         std::map<std::string, nlohmann::json> byPath;
@@ -151,10 +96,10 @@ TEST(ShowcaseTest, AFigureFallsBehindAWindowAndTheWindowClosesItself) {
         // The list scrolls under a dragging finger.
         auto* list = findObject("List")->getComponent<ScrollView>();
         const glm::vec2 before = list->normalizedPosition();
-        EXPECT_EQ(ask(driver, "touch down 1 640 300")["ok"], true);
+        EXPECT_EQ(ask(driver, "touch down 1 940 300")["ok"], true);
         for (int y = 320; y <= 500; y += 20)
-            ask(driver, fmt::format("touch move 1 640 {}", y));
-        ask(driver, "touch up 1 640 500");
+            ask(driver, fmt::format("touch move 1 940 {}", y));
+        ask(driver, "touch up 1 940 500");
         ask(driver, "run 0.5");
         EXPECT_LT(list->normalizedPosition().y, before.y);
         // The mouse wheel turned away from the user scrolls it back towards the top; a label takes no wheel.

@@ -89,11 +89,11 @@ TEST_F(MailWindowTest, TheTimeLeftCountsDownInTheLargestWholeUnit) {
         int64_t left;
         std::optional<std::string> shown;
     } cases[] = {
-        {MailSaveData::MAIL_LIMITDAYS - 1000, "1 days left"},
-        {MailSaveData::MAIL_LIMITDAYS + 1, "2 days left"},
-        {Times::DAY_MILLISECOND, "24 hours left"},
-        {Times::HOUR_MILLISECOND, "60 minutes left"},
-        {30'500, "30 seconds left"},
+        {MailSaveData::MAIL_LIMITDAYS - 1000, "1d left"},
+        {MailSaveData::MAIL_LIMITDAYS + 1, "2d left"},
+        {Times::DAY_MILLISECOND, "24h left"},
+        {Times::HOUR_MILLISECOND, "60m left"},
+        {30'500, "30s left"},
         {0, std::nullopt},
         {-5000, std::nullopt},
     };
@@ -113,7 +113,7 @@ TEST_F(MailWindowTest, TheRowShowsTheRewardAndLeavingShowsTheMainMenuWithoutAnAd
     Object& row = *receiveButton(window, 0).parentObject();
     EXPECT_EQ(text(*row.findChild("Title")), "Event gift");
     EXPECT_EQ(text(*row.findChild("Content")), "Coins x 12,500");
-    EXPECT_EQ(text(*row.findChild("Time")), "3 days left");
+    EXPECT_EQ(text(*row.findChild("Time")), "3d left");
     Handle<Object> handle = window.handle();
     tap(*window.findDescendant("BackButton"));
     EXPECT_FALSE(handle);

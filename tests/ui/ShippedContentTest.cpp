@@ -71,6 +71,7 @@ TEST_F(ShippedContentTest, EveryLineTheLobbyLooksUpIsWritten) {
         {MenuString::DIALOG,
          {0, 1, 4, 6, 8, 9, 11, 14, 16, 33, 34, 35, 36, 39, 40, 44, 59, 65, 72, 73, 80, 81, 82, 83}},
         {MenuString::DIALOG, {12}, {"*00"}},
+        {MenuString::DIALOG, {77}},
         {MenuString::DIALOG, {19, 67}, {"@"}},
         {MenuString::DIALOG, {20, 30, 31}, {"@@"}},
         {MenuString::DIALOG, {21, 23}, {"@@["}},
@@ -93,7 +94,7 @@ TEST_F(ShippedContentTest, EveryLineTheLobbyLooksUpIsWritten) {
         {MenuString::CARDWINDOW, {2}},
         {MenuString::REWARD, {0}, {"*00", "*01", "*02"}},
         {MenuString::ATTENDANCE, {0, 3}, {"*00"}},
-        {MenuString::OPTION, {7, 9, 11, 12}},
+        {MenuString::OPTION, {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 32, 33, 34, 35, 37, 38, 39, 40}},
         {MenuString::OPTION, {8}, {"%s"}},
         {MenuString::BONUS, {0}, {"{0}"}},
         {MenuString::BONUS, {1}},
@@ -120,6 +121,14 @@ TEST_F(ShippedContentTest, FormattedTextsReadAsEnglish) {
     EXPECT_EQ(MenuString::getCardText(2, 0, 1), "+5.00% points in every battle");
     EXPECT_EQ(MenuString::getCardText(13, 0, 1), "Pistols reload 15.00% faster");
     EXPECT_EQ(MenuString::GetConnectNetworkString(), "No network connection.");
+}
+
+// Counts of one are common (a daily grenade, the first new stage, one weapon at level 9): the lines that take a count
+// that can be 1 must read as well with it as with more.
+TEST_F(ShippedContentTest, CountsOfOneReadAsEnglish) {
+    EXPECT_EQ(MenuString::getCardText(7, 0, 1), "Daily grenades: 1");
+    EXPECT_EQ(MenuString::getMissionText(7, 1), "Earn rank S on new stages: 1");
+    EXPECT_EQ(MenuString::getMissionText(28, 1), "Bring weapons to level 9: 1");
 }
 
 TEST_F(ShippedContentTest, EverySpriteTheLobbyLooksUpIsDrawn) {

@@ -14,6 +14,7 @@
 #include "battle/BattleScript.h"
 #include "drive/RecordState.h"
 #include "engine/controls/ControlQuery.h"
+#include "engine/controls/ControlTree.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
@@ -61,7 +62,8 @@ std::string withoutClone(std::string_view name) {
 }
 
 /// The active object that PATH names ("Name" or "Ancestor/Name", "(Clone)" ignored); of several, the one drawn
-/// last, which is the last in the order of the tree.
+/// last: the interface in its drawing order (canvases by sort order, a window at a nearer depth in front of its
+/// siblings), which comes after the world, and the world in the order of the tree.
 Object* findPath(std::string_view path) {
     std::vector<std::string> parts;
     for (size_t start = 0; start <= path.size();) {
@@ -69,7 +71,7 @@ Object* findPath(std::string_view path) {
         parts.emplace_back(path.substr(start, slash - start));
         start = slash + 1;
     }
-    Object* found = nullptr;
+    std::vector<Object*> found;
     forEachActiveObject([&](Object& object) {
         if (withoutClone(object.name()) != parts.back())
             return true;
@@ -82,10 +84,16 @@ Object* findPath(std::string_view path) {
                 return true;
             step = step->parentObject();
         }
-        found = &object;
+        found.push_back(&object);
         return true;
     });
-    return found;
+    if (found.size() <= 1)
+        return found.empty() ? nullptr : found.front();
+    const std::vector<ControlNode> drawn = ControlTree::nodes();
+    for (auto node = drawn.rbegin(); node != drawn.rend(); ++node)
+        if (std::find(found.begin(), found.end(), node->object) != found.end())
+            return node->object;
+    return found.back();
 }
 
 /// Finds a dotted key ("battle.kills") in the state.

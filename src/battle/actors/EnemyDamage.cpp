@@ -139,7 +139,7 @@ void Enemy::OnDeath() {
         DestroyArrow();
         const glm::vec3 p = transform().position();
         if (battle) {
-            battle->Explosion(p.x, p.y + 2, p.z, mStat_Attack, 5, TC::BOOMER);
+            battle->Explosion(p.x, p.y + 2, p.z, mStat_Attack, 5, WeaponDefine::BOOMER);
             countKill(*battle, mStat_Exp);
             battle->AddRankScore();
         }

@@ -90,7 +90,7 @@ bool Player::Shoot(SHOOT_TYPE type) {
         return false;
     }
     GameProcess* battle = GameProcess::GetInstance();
-    if (type == NORMAL && w->mWeaponIdx == WeaponTables::GLOCK18) {
+    if (type == NORMAL && w->mWeaponIdx == WeaponDefine::GLOCK18) {
         mContinuousFire = 2;
         playBattleSound(SoundManager::SHOT_COLT1911);
     } else
@@ -137,7 +137,7 @@ bool Player::Shoot(SHOOT_TYPE type) {
             }
         }
     }
-    if (w->mWeaponIdx == WeaponTables::RPG_7 && w->mBullet == 0 && !bulletTime)
+    if (w->mWeaponIdx == WeaponDefine::RPG_7 && w->mBullet == 0 && !bulletTime)
         setRocketShown(false);
     return true;
 }

@@ -258,10 +258,10 @@ void Player::OnReloadClipIn() {
         if (WeaponInfo* panel = weaponPanel())
             panel->RefreshBulletCount();
     }
-    if (w->mWeaponIdx == WeaponTables::RPG_7 || w->mWeaponIdx == WeaponTables::M134) {
+    if (w->mWeaponIdx == WeaponDefine::RPG_7 || w->mWeaponIdx == WeaponDefine::M134) {
         if (mAnimator)
             mAnimator->setInteger("Motion", 0);
-        if (w->mWeaponIdx == WeaponTables::RPG_7 && w->mBullet > 0)
+        if (w->mWeaponIdx == WeaponDefine::RPG_7 && w->mBullet > 0)
             setRocketShown(true);
     }
 }

@@ -119,7 +119,7 @@ float Prop::Damage(const GameProcess::AttackInfo& hit) {
         const glm::vec3 p = transform().position();
         const float power = mPower + mPower * GameStartData::mCard.get(GameStartDataCard::BOOM_DAMAGE) / 100;
         if (battle) {
-            battle->Explosion(p.x, p.y + 1.5f, p.z, power, 10, TemplateCatalog::BARREL);
+            battle->Explosion(p.x, p.y + 1.5f, p.z, power, 10, WeaponDefine::BARREL);
             if (StageWaves* waves = battle->GetStageWaves())
                 waves->StopRegen(35);
         }

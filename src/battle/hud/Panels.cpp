@@ -7,6 +7,7 @@
 #include "engine/controls/Label.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
+#include "platform/ads/AdHandler.h"
 
 namespace vorthane {
 namespace {
@@ -116,8 +117,9 @@ void GameResult::Set(int kills, int headShots, int combo, int damage, int score,
     }
     mAdCoinCount = coins * 3;
     show(mAdCoinBonus, mAdCoinCount);
-    // The rewarded video is connected with the ads; until then none is ever ready, and the prompt shows.
-    SetActiveAdButton(false);
+    // The video triples coins the battle paid, so it is offered only for some, and only when one is there to watch.
+    const AdHandler* ads = AdHandler::GetInstance();
+    SetActiveAdButton(mAdCoinCount > 0 && ads && ads->IsReadyRewaredAd());
 }
 
 void GameResult::SetActiveAdButton(bool on) {

@@ -16,7 +16,7 @@
 namespace vorthane {
 namespace {
 
-constexpr std::array<std::string_view, WeaponTables::COUNT> TEMPLATE_NAMES = {
+constexpr std::array<std::string_view, WeaponDefine::WEAPON_COUNT> TEMPLATE_NAMES = {
     "COLT1911",    "M16",     "SAWED_OFF_SHOTGUN",
     "RPG_7",       "M134",    "AK47",
     "M4_SUPER_90", "P90",     "REVOLVER",
@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, WeaponTables::COUNT> TEMPLATE_NAMES = {
 } // namespace
 
 std::string Weapon::templatePath(int weaponId) {
-    if (weaponId < 0 || weaponId >= WeaponTables::COUNT)
+    if (weaponId < 0 || weaponId >= WeaponDefine::WEAPON_COUNT)
         return {};
     return "Templates/Battle/Weapons/" + std::string(TEMPLATE_NAMES[size_t(weaponId)]);
 }
@@ -76,12 +76,12 @@ const WeaponStats* Weapon::statsOf(int weaponId) {
     return cache.emplace(weaponId, std::move(stats)).first->second.get();
 }
 
-std::string_view Weapon::GetWeaponName(int weaponId) {
-    return WeaponTables::name(weaponId);
+std::string Weapon::GetWeaponName(int weaponId) {
+    return WeaponDefine::GetWeaponName(weaponId).value_or("");
 }
 
-std::string_view Weapon::GetWeaponTypeName(int weaponId) {
-    return WeaponTables::typeName(WeaponTables::type(weaponId));
+std::string Weapon::GetWeaponTypeName(int weaponId) {
+    return WeaponDefine::GetWeaponTypeName(WeaponDefine::GetWeaponType(weaponId)).value_or("");
 }
 
 void Weapon::Rotate(float degrees) {

@@ -20,12 +20,12 @@ public:
     /// Reads a "Weapon" component's settings from a template file's JSON.
     static bool readStats(const Value& settings, WeaponStats& stats);
 
-    static std::string_view GetWeaponName(int weaponId);
-    static std::string_view GetWeaponTypeName(int weaponId);
+    static std::string GetWeaponName(int weaponId);
+    static std::string GetWeaponTypeName(int weaponId);
 
     const WeaponStats& stats() const { return mStats; }
     int GetWeaponIdx() const { return mStats.mWeaponIdx; }
-    std::string_view GetWeaponName() const { return GetWeaponName(mStats.mWeaponIdx); }
+    std::string GetWeaponName() const { return GetWeaponName(mStats.mWeaponIdx); }
     /// Turns the model about the world's up axis through its child "Center".
     void Rotate(float degrees);
     /// Writes the template's ranges to the log.

@@ -34,9 +34,9 @@ public:
     void AddMagazineBullet(int count);
     void BulletMinus();
     bool IsBulletEmpty() const { return mBullet == 0 && mLeftBullet == 0; }
-    float GetRelativePower() const { return WeaponTables::relativePower(mWeaponIdx); }
-    static WEAPON_TYPE GetWeaponType(int id) { return WeaponTables::type(id); }
-    WEAPON_TYPE GetWeaponType() const { return WeaponTables::type(mWeaponIdx); }
+    float GetRelativePower() const { return WeaponDefine::GetRelativePower(mWeaponIdx); }
+    static WEAPON_TYPE GetWeaponType(int id) { return WeaponDefine::GetWeaponType(id); }
+    WEAPON_TYPE GetWeaponType() const { return WeaponDefine::GetWeaponType(mWeaponIdx); }
     /// The condition after this battle: firing the whole ammunition costs 0.2.
     float GetWeaponDurability() const;
 

@@ -8,55 +8,41 @@ namespace {
 using S = SoundManager;
 
 struct GunFacts {
-    std::string_view name;
-    WEAPON_TYPE type;
-    float relativePower;
     SoundManager::SOUND sound;
     glm::vec3 hand;
     float flash;
 };
 
-constexpr std::array<GunFacts, WeaponTables::COUNT> GUNS = {{
-    {"Colt M1911", PISTOL, 0.9f, S::SHOT_COLT1911, {0.082f, -0.01f, 0.021f}, 0.6f},
-    {"M16", ASSAULT_RIFLE, 1.3f, S::SHOT_AK47, {0.249f, -0.028f, 0.064f}, 1},
-    {"Sawed-off shotgun", SHOTGUN, 1.5f, S::SHOT_M4SUPER, {0.173f, -0.028f, 0.169f}, 1},
-    {"RPG-7", BAZOOKA, 4.5f, S::BAZOOKA, {0.222f, -0.067f, 0.011f}, 2},
-    {"M134", MINIGUN, 2.0f, S::SHOT_M134, {0.022f, 0.32f, 0.197f}, 1.3f},
-    {"AK47", ASSAULT_RIFLE, 1.3f, S::SHOT_AK47, {0.14f, -0.028f, 0.07f}, 1},
-    {"M4 Super 90", SHOTGUN, 1.0f, S::SHOT_M4SUPER, {0.143f, -0.028f, 0.069f}, 1},
-    {"P90", SUBMACHINE_GUN, 1.1f, S::SHOT_P90, {0.26f, 0.002f, 0.246f}, 0.8f},
-    {"Revolver", PISTOL, 1.5f, S::SHOT_COLT1911, {0.157f, -0.01f, 0.068f}, 0.9f},
-    {"UZI", SUBMACHINE_GUN, 1.1f, S::SHOT_UZI, {0.26f, -0.049f, 0.129f}, 0.8f},
-    {"K-9", SUBMACHINE_GUN, 1.1f, S::SHOT_THOMPSON, {0.247f, 0.002f, 0.125f}, 0.7f},
-    {"IZH-43", SHOTGUN, 1.0f, S::SHOT_M4SUPER, {0.086f, -0.028f, 0.153f}, 1.1f},
-    {"Famas F1", ASSAULT_RIFLE, 1.3f, S::SHOT_P90, {0.299f, -0.028f, 0.116f}, 0.9f},
-    {"MP5", SUBMACHINE_GUN, 1.1f, S::SHOT_MP5, {0.176f, 0.002f, 0.081f}, 1},
-    {"G36K", ASSAULT_RIFLE, 1.3f, S::SHOT_G36, {0.101f, -0.028f, 0.044f}, 0.9f},
-    {"Glock 18", PISTOL, 0.9f, S::SHOT_COLT1911, {0.157f, -0.01f, 0.047f}, 0.6f},
-    {"SPAS-12", SHOTGUN, 1.0f, S::SHOT_M4SUPER, {0.067f, -0.028f, 0.081f}, 1.1f},
-    {"SCAR-L", ASSAULT_RIFLE, 1.3f, S::SHOT_AK47, {0.13f, -0.028f, 0.019f}, 1},
-    {"UMP45", SUBMACHINE_GUN, 1.1f, S::SHOT_P90, {0.163f, -0.028f, 0.078f}, 0.8f},
-    {"KSG15", SHOTGUN, 1.0f, S::SHOT_M4SUPER, {0.125f, -0.028f, 0.066f}, 0.9f},
+constexpr std::array<GunFacts, WeaponDefine::WEAPON_COUNT> GUNS = {{
+    {S::SHOT_COLT1911, {0.082f, -0.01f, 0.021f}, 0.6f}, {S::SHOT_AK47, {0.249f, -0.028f, 0.064f}, 1},
+    {S::SHOT_M4SUPER, {0.173f, -0.028f, 0.169f}, 1},    {S::BAZOOKA, {0.222f, -0.067f, 0.011f}, 2},
+    {S::SHOT_M134, {0.022f, 0.32f, 0.197f}, 1.3f},      {S::SHOT_AK47, {0.14f, -0.028f, 0.07f}, 1},
+    {S::SHOT_M4SUPER, {0.143f, -0.028f, 0.069f}, 1},    {S::SHOT_P90, {0.26f, 0.002f, 0.246f}, 0.8f},
+    {S::SHOT_COLT1911, {0.157f, -0.01f, 0.068f}, 0.9f}, {S::SHOT_UZI, {0.26f, -0.049f, 0.129f}, 0.8f},
+    {S::SHOT_THOMPSON, {0.247f, 0.002f, 0.125f}, 0.7f}, {S::SHOT_M4SUPER, {0.086f, -0.028f, 0.153f}, 1.1f},
+    {S::SHOT_P90, {0.299f, -0.028f, 0.116f}, 0.9f},     {S::SHOT_MP5, {0.176f, 0.002f, 0.081f}, 1},
+    {S::SHOT_G36, {0.101f, -0.028f, 0.044f}, 0.9f},     {S::SHOT_COLT1911, {0.157f, -0.01f, 0.047f}, 0.6f},
+    {S::SHOT_M4SUPER, {0.067f, -0.028f, 0.081f}, 1.1f}, {S::SHOT_AK47, {0.13f, -0.028f, 0.019f}, 1},
+    {S::SHOT_P90, {0.163f, -0.028f, 0.078f}, 0.8f},     {S::SHOT_M4SUPER, {0.125f, -0.028f, 0.066f}, 0.9f},
 }};
 
 struct TypeFacts {
-    std::string_view name;
     int shoot;
     int reloadClip;
     float bodyRecoil;
 };
 
 constexpr std::array<TypeFacts, WEAPON_TYPE_LAST> TYPES = {{
-    {"Pistol", 9, 47, 13},
-    {"Sub-machine gun", 5, 58, 10},
-    {"Assault rifle", 5, 58, 7},
-    {"Shotgun", 5, 28, 25},
-    {"Bazooka", 10, 60, 35},
-    {"Minigun", 8, 60, 5},
+    {9, 47, 13},
+    {5, 58, 10},
+    {5, 58, 7},
+    {5, 28, 25},
+    {10, 60, 35},
+    {8, 60, 5},
 }};
 
 const GunFacts* gun(int id) {
-    return id >= 0 && id < WeaponTables::COUNT ? &GUNS[static_cast<size_t>(id)] : nullptr;
+    return id >= 0 && id < WeaponDefine::WEAPON_COUNT ? &GUNS[static_cast<size_t>(id)] : nullptr;
 }
 
 const TypeFacts* kind(int type) {
@@ -64,26 +50,6 @@ const TypeFacts* kind(int type) {
 }
 
 } // namespace
-
-WEAPON_TYPE WeaponTables::type(int weaponId) {
-    const GunFacts* g = gun(weaponId);
-    return g ? g->type : WEAPON_TYPE_NONE;
-}
-
-float WeaponTables::relativePower(int weaponId) {
-    const GunFacts* g = gun(weaponId);
-    return g ? g->relativePower : 1.0f;
-}
-
-std::string_view WeaponTables::name(int weaponId) {
-    const GunFacts* g = gun(weaponId);
-    return g ? g->name : std::string_view();
-}
-
-std::string_view WeaponTables::typeName(int weaponType) {
-    const TypeFacts* t = kind(weaponType);
-    return t ? t->name : std::string_view();
-}
 
 SoundManager::SOUND WeaponTables::shotSound(int weaponId) {
     const GunFacts* g = gun(weaponId);

@@ -1,40 +1,22 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include <glm/vec3.hpp>
 
 #include "battle/SoundManager.h"
+#include "data/records/WeaponDefine.h"
 
 namespace vorthane {
 
-/// Kinds of gun; each has its own motions, recoil and cards.
-enum WEAPON_TYPE {
-    WEAPON_TYPE_NONE = -1,
-    PISTOL = 0,
-    SUBMACHINE_GUN,
-    ASSAULT_RIFLE,
-    SHOTGUN,
-    BAZOOKA,
-    MINIGUN,
-    WEAPON_TYPE_LAST
-};
+/// Kinds of gun; each has its own motions, recoil and cards. They are the records' own kinds.
+using WEAPON_TYPE = WeaponDefine::WEAPON_TYPE;
+using enum WeaponDefine::WEAPON_TYPE;
+inline constexpr WEAPON_TYPE WEAPON_TYPE_NONE = WeaponDefine::NONE;
+inline constexpr int WEAPON_TYPE_LAST = WeaponDefine::TYPE_LAST;
 
-/// The fixed facts of the twenty guns by weapon id.
+/// What the battle alone knows of the twenty guns by weapon id; their names, kinds and power are the records'.
 struct WeaponTables {
-    static constexpr int COUNT = 20;
-    static constexpr int RPG_7 = 3;
-    static constexpr int M134 = 4;
-    static constexpr int GLOCK18 = 15;
-    static constexpr int GRENADE = 100;
-    static constexpr int BARREL = 101;
-    static constexpr int BOOMER = 102;
-
-    static WEAPON_TYPE type(int weaponId);
-    static float relativePower(int weaponId);
-    static std::string_view name(int weaponId);
-    static std::string_view typeName(int weaponType);
     static SoundManager::SOUND shotSound(int weaponId);
     /// Where the model sits in the right hand, and how big its muzzle flash is.
     struct HandPlacement {

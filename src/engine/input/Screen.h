@@ -16,6 +16,11 @@ public:
     /// The window reports its drawable size here; it also resets the safe area to the whole screen.
     static void setSize(glm::vec2 pixels);
     static void setSafeArea(const Rect& pixels);
+
+    /// Whether the display is kept from dimming, blanking or locking while the game runs, as a game held in the
+    /// hand asks. The window library keeps it awake from the start; the game says so once more for itself.
+    static bool neverSleeps();
+    static void setNeverSleep(bool never);
 };
 
 } // namespace vorthane

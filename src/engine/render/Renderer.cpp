@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Logging.h"
+#include "engine/input/Screen.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -139,6 +140,7 @@ Renderer::Renderer(const WindowSettings& settings, ShaderReader readShader) : mI
         throw RenderError(fmt::format("OpenGL ES 3.0 is not available: {}", reason));
     }
     SDL_GL_SetSwapInterval(settings.vsync && !settings.offscreen ? 1 : 0);
+    Screen::setNeverSleep(Screen::neverSleeps());
     gl::setContextAlive(true);
     sCurrent = this;
     logInfo("drawing with {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),

@@ -92,6 +92,7 @@ void MainHandlerMgr::onDestroy() {
 void MainHandlerMgr::onStart() {
     if (Instance.get() != this)
         return;
+    Screen::setNeverSleep(true);
     // A tall window keeps the full width and gains height, so nothing is cut off at the sides.
     const glm::vec2 screen = Screen::size();
     if (Canvas* canvas = object().getComponentInParent<Canvas>();

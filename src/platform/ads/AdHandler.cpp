@@ -13,6 +13,12 @@ namespace vorthane {
 using services::AdKind;
 
 void AdHandler::connect(services::Ads* ads, services::Consent* consent) {
+    // A new network (a game made anew in the same process, as tests do) starts from nothing loaded.
+    if (ads != sAds) {
+        AdHandler& handler = *GetInstance();
+        handler.mStarted = false;
+        handler.mCallback = {};
+    }
     sAds = ads;
     sConsent = consent;
 }
@@ -36,9 +42,12 @@ void AdHandler::Init() {
     if (!sAds || mStarted)
         return;
     mStarted = true;
-    Object& pump = createObject("AdHandler");
-    pump.addComponent<AdFrame>();
-    SceneManager::instance().keepAcrossLoads(pump);
+    if (!mPump) {
+        Object& pump = createObject("AdHandler");
+        pump.addComponent<AdFrame>();
+        SceneManager::instance().keepAcrossLoads(pump);
+        mPump = pump.handle();
+    }
     for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
         if (sAds->available(kind))
             sAds->load(kind);

@@ -58,6 +58,8 @@ private:
     double mBannerRetryAt = -1;
     bool mBannerShown = false;
     Handle<Object> mBannerCard, mAdCard, mConsentCard;
+    /// The object whose frames run `update`.
+    Handle<Object> mPump;
 };
 
 } // namespace vorthane

@@ -186,5 +186,19 @@ TEST(Screen, SafeAreaDefaultsToTheWholeScreen) {
     EXPECT_EQ(Screen::safeArea().min.x, 80);
 }
 
+TEST(Screen, TheDisplayStaysAwakeUnlessAllowedToSleep) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // A desktop may ask for its screen saver back; the game's wish holds over it.
+    SDL_EnableScreenSaver();
+    Screen::setNeverSleep(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::setNeverSleep(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    Screen::setNeverSleep(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace
 } // namespace vorthane

@@ -1,5 +1,6 @@
 #include "PhysicsTestScene.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
 namespace vorthane::test {
@@ -87,6 +88,28 @@ TEST_F(RaycastTest, BoneCollidersAnswerRaysOnlyAndCostTheSimulationNothing) {
     ASSERT_TRUE(hit);
     EXPECT_STREQ(nameOf(*hit), "Head_jnt");
     EXPECT_NEAR(zombie.transform().position().y, 1.f, 0.05f) << "the bone does not hold the body up";
+
+    // A hull on a swinging bone meets rays where the pose puts it, as the box does when its body moves on.
+    const glm::vec3 hull[] = {{-0.2f, 0, -0.2f}, {0.2f, 0, -0.2f}, {0, 0, 0.2f}, {0, -0.8f, 0}};
+    Object& arm = createObject("Arm_jnt", &zombie.transform());
+    arm.setLayer(ENEMY_BONE);
+    arm.transform().setLocalPosition({0.6f, 0.4f, 0});
+    MeshCollider& shape = arm.addComponent<MeshCollider>();
+    shape.setConvex(true);
+    shape.setMesh(hull, {});
+    const uint32_t bones = Layers::mask({"ENEMY_BONE"});
+    auto hitsArm = [&](glm::vec3 from, glm::vec3 direction) {
+        const std::optional<RayHit> found = Physics::raycast(from, direction, 100, bones);
+        return found && std::string_view(nameOf(*found)) == "Arm_jnt";
+    };
+    EXPECT_TRUE(hitsArm({0.6f, 1.0f, 0}, {0, 0, 1}));
+    // Raised straight out along +x, the arm leaves the line it hung on and lies across another.
+    arm.transform().setLocalEuler({0, 0, 90});
+    EXPECT_FALSE(hitsArm({0.6f, 1.0f, 0}, {0, 0, 1}));
+    EXPECT_TRUE(hitsArm({1.2f, 1.4f, 0}, {0, 0, 1}));
+    zombie.transform().setPosition({3, 1, 5});
+    EXPECT_TRUE(hitsArm({4.2f, 1.4f, 0}, {0, 0, 1}));
+    EXPECT_TRUE(Physics::raycast({3, 1.7f, 0}, {0, 0, 1}, 100, bones)) << "the head went along";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
@@ -51,6 +52,42 @@ TEST_F(CanvasModelTest, aModelUnderACanvasIsDrawnFlatInCanvasUnitsWhateverItsDep
     EXPECT_GT(shot.pixelFromBottom(SIZE.x / 2 + 30 + 26, SIZE.y / 2).r, 100);
     EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 2 + 30 + 32, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 2 - 30, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(CanvasModelTest, aParticleUnderACanvasIsDrawnWhereTheCanvasPlacesItsEmitter) {
+    Screen::setSize(SIZE);
+    Object& root = createObject("Canvas");
+    root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
+    Object& board = createObject("Board", &root.transform());
+    board.addComponent<RectTransform>();
+    Object& sparks = createObject("Sparks", &board.transform());
+    sparks.setLayer(Layers::byName("UI"));
+    sparks.transform().setLocalPosition({-60, 20, 2500});
+    auto& particles = sparks.addComponent<ParticleSystem>();
+    particles.setSharedMaterial(std::make_shared<Material>("Particles/Additive"));
+    ParticleSettings& settings = particles.settings();
+    settings.emitter = EmitterShape::Point;
+    settings.speed = {0, 0};
+    settings.lifetime = {10, 10};
+    settings.rate = 0;
+    // Sizes are the world's; this one covers 24 canvas units.
+    const float canvasUnit = glm::length(glm::vec3(board.transform().localToWorld()[0]));
+    settings.size = glm::vec2(24 * canvasUnit);
+    particles.emit(1);
+    ASSERT_EQ(particles.particleCount(), 1u);
+
+    Object& eye = createObject("Eye");
+    eye.transform().setPosition({0, 0, -2000});
+    Camera& camera = eye.addComponent<Camera>();
+    camera.clear = ClearMode::Colour;
+    camera.cullingMask = ~(1u << Layers::byName("UI"));
+
+    renderer->drawFrame();
+    const Image shot = renderer->readPixels();
+    const glm::ivec2 centre = SIZE / 2 + glm::ivec2(-60, 20);
+    EXPECT_GT(shot.pixelFromBottom(centre.x, centre.y).r, 60) << "the particle shows at its emitter's canvas place";
+    EXPECT_EQ(shot.pixelFromBottom(centre.x + 20, centre.y), glm::u8vec4(0, 0, 0, 255)) << "and no wider";
+    EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 2, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255));
 }
 
 } // namespace

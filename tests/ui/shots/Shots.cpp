@@ -258,8 +258,8 @@ int main(int argc, char** argv) {
             top.findDescendant("RedDot")->setActive(true);
             Object& basic = instantiate("Templates/TopMenu", &root.transform());
             basic.getComponent<RectTransform>()->setAnchoredPosition({0, -120});
+            // The basic layouts leave room at the left for a page's back button.
             basic.getComponent<TopMenuMgr>()->setType(TopMenuMgr::TYPE_BASIC_NO_PLUS_BUTTON);
-            basic.getComponent<RectTransform>()->setAnchoredPosition({50, -120});
             basic.findDescendant("CoinBar")->getComponent<AssetBarMgr>()->setCount(99);
         },
         lobby);
