@@ -142,6 +142,7 @@ void CardLevelUpEventMgr::startEvent(const CardDataUnit& lotteryCard, const Card
     }
     if (CardMgr* result = cardAt(object(), "Card3")) {
         mDestCard = result->handleAs<CardMgr>();
+        mDestCardScale = result->transform().localScale();
         show(result, mDestCardData);
     }
     if (LevelLabel)
@@ -200,7 +201,7 @@ Routine CardLevelUpEventMgr::play() {
     if (back)
         back->setActive(true);
     if (result) {
-        const glm::vec3 full = result->transform().localScale();
+        const glm::vec3 full = mDestCardScale;
         result->setActive(true);
         setScale(result, full * 0.3f);
         tween(TweenSpec{
@@ -235,6 +236,7 @@ void CardLevelUpEventMgr::onFrame() {
 
 void CardLevelUpEventMgr::stepExpBar() {
     const int before = mDestCardData.getClassLevel();
+    const int levelBefore = mDestCardData.getLevel();
     iDrawExp = std::min(iDrawExp + iExpUnit, iDestExp);
     mDestCardData.setTotalExp(iDrawExp);
     if (mExpBar)
@@ -249,6 +251,21 @@ void CardLevelUpEventMgr::stepExpBar() {
         LevelLabel->setText(cardWidget::levelText(&mDestCardData));
     if (Card2Explain)
         Card2Explain->setText(cardWidget::effectText(&mDestCardData));
+    if (mDestCardData.getClassLevel() != before || mDestCardData.getLevel() != levelBefore)
+        pulse(mDestCardData.getClassLevel() != before);
+}
+
+void CardLevelUpEventMgr::pulse(bool newClass) {
+    if (!mDestCard)
+        return;
+    if (newClass)
+        playLobbySound(MenuSound::SOUND_LEVELUP);
+    Handle<Object> card = mDestCard->object().handle();
+    const glm::vec3 full = mDestCardScale;
+    tween(
+        TweenSpec{.from = 1.12f, .to = 1, .duration = 0.18f, .ease = Ease::OutQuad, .onUpdate = [card, full](float s) {
+                      setScale(card, full * s);
+                  }});
 }
 
 void CardLevelUpEventMgr::OnOKButtonClick() {

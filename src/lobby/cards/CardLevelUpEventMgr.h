@@ -68,6 +68,8 @@ public:
 
 private:
     void stepExpBar();
+    /// The merged card swells for a moment each time it gains a level, and chimes when it reaches a new class.
+    void pulse(bool newClass);
     Routine play();
 
     Handle<Label> Card1Explain, Card2Explain, LevelLabel;
@@ -76,6 +78,7 @@ private:
     Handle<ExpBarMgr> mExpBar;
     int iDrawExp = 0, iDestExp = 0, iExpUnit = 1;
     CardDataUnit mDestCardData;
+    glm::vec3 mDestCardScale{1};
     std::function<void()> mCallback;
 };
 
