@@ -34,6 +34,7 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
     Registry::handler<MainMenuMgr>("onShopButtonClick", &MainMenuMgr::onShopButtonClick);
     Registry::handler<MainMenuMgr>("onWeaponButtonClick", &MainMenuMgr::onWeaponButtonClick);
+    Registry::handler<MainMenuMgr>("onCardButtonClick", &MainMenuMgr::onCardButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();

@@ -127,6 +127,13 @@ void MainMenuMgr::onWeaponButtonClick() {
         lobby->makeWeapon();
 }
 
+void MainMenuMgr::onCardButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeCard();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();

@@ -24,6 +24,7 @@ public:
     void onPvPButtonClick();
     void onShopButtonClick();
     void onWeaponButtonClick();
+    void onCardButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

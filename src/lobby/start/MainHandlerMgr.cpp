@@ -53,6 +53,7 @@ constexpr const char* MAIN_MENU = "Templates/Lobby/MainMenu/MainMenu";
 constexpr const char* LOAD_SCENE = "Load";
 constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
+constexpr const char* CARD_PAGE = "Templates/Lobby/Cards/CardPage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
 constexpr const char* TIMER_WINDOW = "Templates/Window/TimerWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
@@ -374,6 +375,19 @@ void MainHandlerMgr::destroyStage() {
     if (menuStage)
         destroy(*menuStage);
     menuStage.reset();
+}
+
+Object* MainHandlerMgr::makeCard() {
+    Object* page = makePage(menuCard, CARD_PAGE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyCard() {
+    if (menuCard)
+        destroy(*menuCard);
+    menuCard.reset();
+    SetMainMenuActive(true, true);
 }
 
 void MainHandlerMgr::SetMainMenuActive(bool mainMenu, bool topBar) {

@@ -39,6 +39,9 @@ public:
     Object* makeStage();
     void destroyStage();
     Object* stagePage() const { return menuStage.get(); }
+    Object* makeCard();
+    void destroyCard();
+    Object* cardPage() const { return menuCard.get(); }
     Object* itemPage() const { return menuItem.get(); }
     Object* makeWeapon();
     void destroyWeapon();
@@ -92,7 +95,7 @@ private:
 
     bool mTermsPending = false;
     bool bTopMenuBeforeShop = true;
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon,
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon, menuCard,
         yesnoWindow, mTimerWindow, shopWindow;
 };
 

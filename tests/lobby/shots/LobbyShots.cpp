@@ -9,6 +9,7 @@
 #include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
+#include "data/records/CardSaveData.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/WeaponSaveData.h"
@@ -27,6 +28,11 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/Times.h"
 #include "lobby/RegisterLobby.h"
+#include "lobby/cards/CardBookMgr.h"
+#include "lobby/cards/CardDeckMgr.h"
+#include "lobby/cards/CardDeckScrollViewMgr.h"
+#include "lobby/cards/CardLevelUpEventMgr.h"
+#include "lobby/cards/CardPageMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
@@ -67,6 +73,27 @@ Object& canvas() {
     back.addComponent<ImageView>().setColor({0.16f, 0.19f, 0.24f, 1});
     instantiate("Templates/TopMenu", &root.transform());
     return root;
+}
+
+/// A collection with a card in each kind of place: two open slots, one of them holding a card, and a deck of nine.
+void fillCards() {
+    CardSaveData& cards = GlobalData::getCardData();
+    const int owned[][3] = {{14, 2, 3},  {3, 1, 4},  {5, 0, 2},  {31, 3, 1}, {22, 0, 5},
+                            {40, 4, 12}, {15, 1, 1}, {36, 2, 9}, {1, 0, 1},  {41, 0, 3}};
+    for (const auto& card : owned)
+        cards.add(MakeCardData::make(card[0], card[1], card[2]));
+    cards.setBoxSlotCount(2);
+    cards.setCardBoxID(0, 14);
+    cards.setCardBoxID(1, -1);
+}
+
+Object& cardPage(Object& root, int tab) {
+    fillCards();
+    Object& page = instantiate(CardPageMgr::TEMPLATE, &root.transform());
+    frames(3);
+    if (tab != CardPageMgr::CARD_SLOT)
+        page.getComponent<CardPageMgr>()->updateBoard(tab, 0);
+    return page;
 }
 
 struct Shot {
@@ -120,6 +147,59 @@ std::vector<Shot> shots() {
              frames(3);
              window.getComponent<LotteryWindowMgr>()->onNormalButtonClick();
              frames(60);
+         }},
+        {"card-slots", [](Object& root) { cardPage(root, CardPageMgr::CARD_SLOT); }},
+        {"card-book", [](Object& root) { cardPage(root, CardPageMgr::CARD_BOOK); }},
+        {"card-book-owned",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_BOOK);
+             frames(3);
+             page.getComponentInChildren<CardBookMgr>()->makeCardWindow(3);
+         }},
+        {"card-book-missing",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_BOOK);
+             frames(3);
+             page.getComponentInChildren<CardBookMgr>()->makeCardWindow(7);
+         }},
+        {"card-deck", [](Object& root) { cardPage(root, CardPageMgr::CARD_DECK); }},
+        {"card-deck-window",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_DECK);
+             frames(3);
+             page.getComponentInChildren<CardDeckScrollViewMgr>()->clickCard(3);
+         }},
+        {"card-sell",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_DECK);
+             frames(3);
+             page.getComponentInChildren<CardDeckMgr>()->makeSellCardWindow(31);
+         }},
+        {"card-merge",
+         [](Object& root) {
+             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
+             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
+             CardDataUnit merged = held;
+             merged.addExp(drawn.getTotalExp());
+             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
+             frames(60);
+         }},
+        {"card-merge-done",
+         [](Object& root) {
+             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
+             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
+             CardDataUnit merged = held;
+             merged.addExp(drawn.getTotalExp());
+             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
+             frames(200);
+         }},
+        {"lottery-chest-opening",
+         [](Object& root) {
+             GlobalData::addCardTicketCount(1);
+             Object& window = instantiate(LotteryWindowMgr::TEMPLATE, &root.transform());
+             frames(3);
+             window.getComponent<LotteryWindowMgr>()->onNormalButtonClick();
+             frames(8);
          }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
     };
