@@ -66,9 +66,10 @@ std::optional<std::string> start(std::string_view type, int area, int stage, boo
         return "online matches are not playable here yet";
     if (area < 0 || stage < 0 || stage >= StageDefine::AREA_STAGE_COUNT)
         return "AREA must be 0 or more and STAGE 0..19";
-    // Without a lobby before it in this process the record starts as a new game.
-    static const bool recordReady = (GlobalData::Init(), true);
-    (void)recordReady;
+    // Without a lobby before it in this process the record starts as a new game; a record the lobby made or
+    // loaded is played as it stands.
+    if (!GlobalData::isInit())
+        GlobalData::Init();
     if (found->second == GameDefine::STAGE)
         openStagesUpTo(area, stage);
     if (autoPlay && GlobalData::getAutoPlayCount() <= 0)

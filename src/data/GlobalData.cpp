@@ -96,6 +96,7 @@ void GlobalData::Init() {
     bAttendanceUpdate = false;
     iDoubleBonus = 0;
     reset();
+    bInit = true;
 }
 
 void GlobalData::reset() {

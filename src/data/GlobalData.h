@@ -34,6 +34,8 @@ public:
 
     /// Creates every record once per process and ends in a new game.
     static void Init();
+    /// Whether `Init` has run in this process, so that a record (new or loaded over it) is in place.
+    static bool isInit() { return bInit; }
     /// A new game. The mailbox, the connect time and the user id are kept.
     static void reset();
 
@@ -274,6 +276,7 @@ private:
 
     static inline bool bRecvLoginReward = false, bLevelUp = false, bEndGame = false, bSurvivalReward = false,
                        bPvPReward = false, bGameLoad = false;
+    static inline bool bInit = false;
 };
 
 } // namespace vorthane
