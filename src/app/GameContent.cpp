@@ -7,13 +7,15 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "lobby/LobbyBattleWindows.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
-#include "lobby/shop/BattleShopWindows.h"
+#include "lobby/options/OptionWindowMgr.h"
 #include "lobby/weapons/WeaponLobbyHooks.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
+#include "platform/maker/TermsManager.h"
 #include "platform/social/SocialMgr.h"
 #include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
@@ -48,9 +50,11 @@ void prepareGameContent() {
         // The interface framework asks the lobby whether its main menu stands.
         static LobbyWindows lobbyWindows;
         uiSeams().lobby = &lobbyWindows;
-        // The battle's continue screen buys its diamonds in the lobby's shop.
-        static BattleShopWindows battleWindows;
+        // The battle opens the lobby's shop (for a continue's diamonds) and its own copy of the options window.
+        static LobbyBattleWindows battleWindows;
         uiSeams().battleWindows = &battleWindows;
+        // The terms window's notice of the push messages is the options window's, with the date.
+        TermsManager::setPushConsentText([] { return OptionWindowMgr::getPushString(true); });
         // The lobby signs in and shows rewarded videos and interstitials through the platform's wrappers.
         LobbyServices& services = lobbyServices();
         services.signIn = [](std::function<void(bool)> done) { SocialMgr::SignIn(std::move(done)); };

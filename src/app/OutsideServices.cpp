@@ -5,6 +5,7 @@
 #include "platform/ads/AdHandler.h"
 #include "platform/device/PlatformToolsManager.h"
 #include "platform/maker/QuorvelCommon.h"
+#include "platform/maker/SupportRewardServer.h"
 #include "platform/moregame/MoreGameManager.h"
 #include "platform/outside/AnalyticsManager.h"
 #include "platform/outside/NotificationMgr.h"
@@ -33,15 +34,18 @@ OutsideServices::OutsideServices(const std::filesystem::path& settingsFile, cons
     PlatformToolsManager::connect(mDevice.get(), settings);
 
     std::string contentAddress = settings.contentHost;
+    std::string rewardAddress;
     if (!offline) {
         mGameServices = std::make_unique<services::GameServicesSetup>(
             services::setUpGameServices(settings, dataDir, Resources::root() / "host", *mHttp));
         SocialMgr::connect(mGameServices->services.get(), settings);
         contentAddress = mGameServices->contentAddress;
+        rewardAddress = mGameServices->rewardAddress;
     } else {
         SocialMgr::connect(nullptr, settings);
     }
     MoreGameManager::connect(mHttp.get(), contentAddress, settings);
+    SupportRewardServer::connect(mHttp.get(), rewardAddress, settings);
 
     mAds = std::make_unique<services::StandInAds>(settings.ads);
     mConsent = std::make_unique<services::StandInConsent>();
@@ -78,6 +82,7 @@ OutsideServices::~OutsideServices() {
     AnalyticsManager::connect(nullptr);
     NotificationMgr::connect(nullptr);
     AdHandler::connect(nullptr, nullptr);
+    SupportRewardServer::connect(nullptr, {}, {});
     MoreGameManager::connect(nullptr, {}, {});
     SocialMgr::connect(nullptr, {});
     PlatformToolsManager::connect(nullptr, {});

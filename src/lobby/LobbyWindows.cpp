@@ -20,6 +20,11 @@ void LobbyWindows::openShop(int shopTab) {
         lobby->makeShopWindow(shopTab, false, {});
 }
 
+void LobbyWindows::openOptions() {
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeOptionWindow();
+}
+
 void LobbyWindows::openMail() {
     LobbyWindowOpener::open(MailWindowMgr::TEMPLATE);
 }

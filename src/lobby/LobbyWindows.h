@@ -11,6 +11,7 @@ public:
     bool hasMainMenu() const override;
     void openMail() override;
     void openShop(int shopTab) override;
+    void openOptions() override;
 };
 
 } // namespace vorthane

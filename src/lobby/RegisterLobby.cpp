@@ -6,6 +6,7 @@
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
+#include "lobby/options/RegisterOptionScreens.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/shop/RegisterShopScreens.h"
 #include "lobby/stage/StageCellMgr.h"
@@ -35,12 +36,14 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onShopButtonClick", &MainMenuMgr::onShopButtonClick);
     Registry::handler<MainMenuMgr>("onWeaponButtonClick", &MainMenuMgr::onWeaponButtonClick);
     Registry::handler<MainMenuMgr>("onCardButtonClick", &MainMenuMgr::onCardButtonClick);
+    Registry::handler<MainMenuMgr>("onCharacterButtonClick", &MainMenuMgr::onCharacterButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
     registerCardScreens();
     registerShopScreens();
     registerWeaponScreens();
+    registerOptionScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

@@ -47,6 +47,14 @@ void describeRecord(Value& state) {
     state.set("carried", Value(carried));
     state.set("cards", Value(GlobalData::getCardData().getCardCount()));
     state.set("mails", Value(GlobalData::getMailData().getCount()));
+    const OptionDataUnit& options = GlobalData::getOptionData().getOptionData();
+    Value option = Value::object();
+    option.set("music", Value(options.isMusicOn()));
+    option.set("soundFx", Value(options.isSoundFxOn()));
+    option.set("push", Value(options.isPushOn()));
+    option.set("control", Value(options.getControl()));
+    option.set("language", Value(options.getLanguage()));
+    state.set("options", std::move(option));
     const CloudSaves* cloud = dataSeams().cloud;
     state.set("signedIn", Value(cloud && cloud->isSignedIn()));
 }

@@ -80,8 +80,11 @@ void CharacterBoardMgr::setShow(bool on) {
     if (!mCanvasGroup)
         if (auto* group = object().getComponent<CanvasGroup>())
             mCanvasGroup = group->handleAs<CanvasGroup>();
-    if (mCanvasGroup)
+    // A hidden board must not take the taps meant for the page in front of it.
+    if (mCanvasGroup) {
         mCanvasGroup->alpha = on ? 1.0f : 0.0f;
+        mCanvasGroup->blocksRaycasts = on;
+    }
     if (PlayerRectMgr* view = mCurrentPlayer.get()) {
         RectTransform& rect = view->CachedRectTransform();
         rect.setOffsetMin(on ? player_offsetMin : OUT_OF_SIGHT);

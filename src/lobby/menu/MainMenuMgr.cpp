@@ -134,6 +134,13 @@ void MainMenuMgr::onCardButtonClick() {
         lobby->makeCard();
 }
 
+void MainMenuMgr::onCharacterButtonClick() {
+    playSelect();
+    setTopBar(TopMenuMgr::TYPE_BASIC);
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeCharacter();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();

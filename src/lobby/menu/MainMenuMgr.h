@@ -25,6 +25,7 @@ public:
     void onShopButtonClick();
     void onWeaponButtonClick();
     void onCardButtonClick();
+    void onCharacterButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

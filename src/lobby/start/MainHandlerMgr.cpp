@@ -26,6 +26,7 @@
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
+#include "lobby/options/OptionWindowMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
@@ -56,6 +57,10 @@ constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
 constexpr const char* CARD_PAGE = "Templates/Lobby/Cards/CardPage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
 constexpr const char* TIMER_WINDOW = "Templates/Window/TimerWindow";
+constexpr const char* OPTION_WINDOW = "Templates/Window/OptionWindow";
+constexpr const char* CHARACTER_PAGE = "Templates/Lobby/Character/CharacterPage";
+constexpr const char* RANKING_WINDOW = "Templates/Lobby/Ranking/RankingWindow";
+constexpr const char* RANKING_REWARD_WINDOW = "Templates/Lobby/Ranking/RankingRewardWindow";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
@@ -377,6 +382,40 @@ void MainHandlerMgr::destroyStage() {
     menuStage.reset();
 }
 
+namespace {
+
+void destroyAndForget(Handle<Object>& slot) {
+    if (slot)
+        destroy(*slot);
+    slot.reset();
+}
+
+} // namespace
+
+Object* MainHandlerMgr::makeOptionWindow() {
+    const bool standing = bool(menuOption);
+    Object* window = make(menuOption, OPTION_WINDOW);
+    if (!window)
+        return nullptr;
+    if (!standing)
+        if (auto* options = window->getComponent<OptionWindowMgr>())
+            options->SetISMenu();
+    window->transform().setAsLastSibling();
+    SetMainMenuActive(false, false);
+    return window;
+}
+
+void MainHandlerMgr::destroyOptionWindow() {
+    destroyAndForget(menuOption);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeCharacter() {
+    Object* page = makePage(menuCharacter, CHARACTER_PAGE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
 Object* MainHandlerMgr::makeCard() {
     Object* page = makePage(menuCard, CARD_PAGE);
     SetMainMenuActive(false, true);
@@ -388,6 +427,35 @@ void MainHandlerMgr::destroyCard() {
         destroy(*menuCard);
     menuCard.reset();
     SetMainMenuActive(true, true);
+}
+
+void MainHandlerMgr::destroyCharacter() {
+    destroyAndForget(menuCharacter);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeRankingWindow() {
+    return makePage(menuRanking, RANKING_WINDOW);
+}
+
+void MainHandlerMgr::destroyRankingWindow() {
+    destroyAndForget(menuRanking);
+}
+
+Object* MainHandlerMgr::makeRankingRewardWindow() {
+    return makePage(menuRankingReward, RANKING_REWARD_WINDOW);
+}
+
+void MainHandlerMgr::destroyRankingRewardWindow() {
+    destroyAndForget(menuRankingReward);
+}
+
+void MainHandlerMgr::destroyTopMenu() {
+    destroyAndForget(menuTop);
+}
+
+void MainHandlerMgr::destroyMainMenu() {
+    destroyAndForget(mMainMenu);
 }
 
 void MainHandlerMgr::SetMainMenuActive(bool mainMenu, bool topBar) {

@@ -50,6 +50,17 @@ public:
     Object* makeMainMenu();
     /// The main menu shows the equipped guns again after their order, state or countdown changed.
     void updateMainMenuWeapons();
+    /// The options window hides the main menu and the top bar while it stands.
+    Object* makeOptionWindow();
+    void destroyOptionWindow();
+    Object* makeCharacter();
+    void destroyCharacter();
+    Object* makeRankingWindow();
+    void destroyRankingWindow();
+    Object* makeRankingRewardWindow();
+    void destroyRankingRewardWindow();
+    void destroyTopMenu();
+    void destroyMainMenu();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
     void SetMainMenuActive(bool mainMenu, bool topBar);
     void setTopMenuType(int type);
@@ -97,6 +108,7 @@ private:
     bool bTopMenuBeforeShop = true;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon, menuCard,
         yesnoWindow, mTimerWindow, shopWindow;
+    Handle<Object> menuOption, menuCharacter, menuRanking, menuRankingReward;
 };
 
 } // namespace vorthane

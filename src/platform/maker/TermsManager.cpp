@@ -44,7 +44,7 @@ void TermsManager::checkClose() {
     mClosed = true;
     if (PopupWindowHandler* queue = PopupWindowHandler::getInstance()) {
         PopupWindowData notice(PopupWindowHandler::ID_TIMER_WINDOW);
-        const std::string text = AgreedNotice;
+        const std::string text = sPushConsentText ? sPushConsentText() : AgreedNotice;
         queue->addWindow(notice, [text](Object& window) {
             if (auto* timer = window.getComponent<TimerWindowMgr>())
                 timer->set(PopupWindowHandler::ID_TIMER_WINDOW, text, NOTICE_MS);

@@ -21,6 +21,9 @@ public:
     static constexpr int QUIT_QUESTION_LINE = 36;
 
     void SetClose(OnWindowClose callback) { mCallback = std::move(callback); }
+    /// The dated notice that push messages are allowed, as the options window words it; the app connects it.
+    /// Unconnected, the template's notice shows.
+    static void setPushConsentText(std::function<std::string()> text) { sPushConsentText = std::move(text); }
     void OnPersonalInfomationToggleChanged(bool on);
     void OnTermsOfServiceToggleChanged(bool on);
     void OnBackButtonClick();
@@ -36,6 +39,7 @@ private:
     /// The notice shown once both are agreed: that push messages are on.
     std::string AgreedNotice;
     OnWindowClose mCallback;
+    static inline std::function<std::string()> sPushConsentText;
     bool isPersonalInfomation = false;
     bool isTermsOfService = false;
     bool mClosed = false;

@@ -12,6 +12,7 @@
 #include "data/records/CardSaveData.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
+#include "data/records/OptionSaveData.h"
 #include "data/records/WeaponSaveData.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
@@ -34,6 +35,8 @@
 #include "lobby/cards/CardLevelUpEventMgr.h"
 #include "lobby/cards/CardPageMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
+#include "lobby/options/LanguageWindowMgr.h"
+#include "lobby/options/OptionWindowMgr.h"
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
@@ -202,6 +205,17 @@ std::vector<Shot> shots() {
              frames(8);
          }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
+        {"options", [](Object& root) { instantiate(OptionWindowMgr::TEMPLATE, &root.transform()); }},
+        {"options-battle", [](Object& root) { instantiate(OptionWindowMgr::GAME_TEMPLATE, &root.transform()); }},
+        {"language",
+         [](Object& root) {
+             GlobalData::getOptionData().setLanguage(5);
+             instantiate(LanguageWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"ranking", [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingWindow", &root.transform()); }},
+        {"ranking-reward",
+         [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingRewardWindow", &root.transform()); }},
+        {"character", [](Object& root) { instantiate("Templates/Lobby/Character/CharacterPage", &root.transform()); }},
     };
     // The weapon page with each gun picked: owned, buyable and locked ones, one levelling up and one being repaired.
     for (int id = 0; id < WeaponDefine::WEAPON_COUNT; ++id)
@@ -236,6 +250,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> only(argv + 3, argv + argc);
     Resources::setRoot(VORTHANE_RESOURCES);
     environment().scriptedTime = std::chrono::microseconds(0);
+    // The screens save as they open (the options window its device id): into a folder of the pictures' own.
+    environment().dataDir = out / "data";
+    std::filesystem::create_directories(environment().dataDir);
     registerEngineComponents();
     registerUiComponents();
     registerBattleComponents();
