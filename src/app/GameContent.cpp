@@ -7,11 +7,12 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineComponents.h"
+#include "lobby/LobbyBattleWindows.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
-#include "lobby/options/GameOptionWindows.h"
 #include "lobby/options/OptionWindowMgr.h"
+#include "lobby/weapons/WeaponLobbyHooks.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
 #include "platform/maker/TermsManager.h"
@@ -20,7 +21,6 @@
 #include "ui/RegisterUi.h"
 #include "ui/seams/UiSeams.h"
 #include "ui/text/MenuStringLines.h"
-#include "ui/toast/InterfaceLobbyHooks.h"
 
 namespace vorthane {
 
@@ -35,8 +35,9 @@ void prepareGameContent() {
         // The game data's messages come from the lobby's text files.
         static MenuStringLines texts;
         dataSeams().texts = &texts;
-        // Completed missions show a toast, and changes to the record move the top bar's counters.
-        static InterfaceLobbyHooks lobby;
+        // Completed missions show a toast, changes to the record move the top bar's counters, and a weapon timer
+        // finished for diamonds completes through the lobby's weapon timer.
+        static WeaponLobbyHooks lobby;
         dataSeams().lobby = &lobby;
         // The records read weapon and player stats from the battle's templates.
         static BattleStats stats;
@@ -49,8 +50,8 @@ void prepareGameContent() {
         // The interface framework asks the lobby whether its main menu stands.
         static LobbyWindows lobbyWindows;
         uiSeams().lobby = &lobbyWindows;
-        // The battle's pause menu opens its own copy of the options window.
-        static GameOptionWindows battleWindows;
+        // The battle opens the lobby's shop (for a continue's diamonds) and its own copy of the options window.
+        static LobbyBattleWindows battleWindows;
         uiSeams().battleWindows = &battleWindows;
         // The terms window's notice of the push messages is the options window's, with the date.
         TermsManager::setPushConsentText([] { return OptionWindowMgr::getPushString(true); });

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
@@ -66,9 +67,9 @@ std::optional<std::string> start(std::string_view type, int area, int stage, boo
         return "online matches are not playable here yet";
     if (area < 0 || stage < 0 || stage >= StageDefine::AREA_STAGE_COUNT)
         return "AREA must be 0 or more and STAGE 0..19";
-    // Without a lobby before it in this process the record starts as a new game.
-    static const bool recordReady = (GlobalData::Init(), true);
-    (void)recordReady;
+    // Without a lobby before it in this process the record starts as a new game; after one it is the lobby's.
+    if (!GlobalData::isInit())
+        GlobalData::Init();
     if (found->second == GameDefine::STAGE)
         openStagesUpTo(area, stage);
     if (autoPlay && GlobalData::getAutoPlayCount() <= 0)
@@ -114,6 +115,14 @@ void describe(Value& state) {
             out.set("weapon", Value(w->mWeaponIdx));
             out.set("magazine", Value(w->mBullet));
             out.set("reserve", Value(w->mLeftBullet));
+            // What one body shot of the gun in hand does before the critical roll: the cards in the slots raise it.
+            BattleRules::AttackInput shot;
+            shot.weaponPower = w->mStat_Power;
+            shot.weaponType = w->GetWeaponType();
+            shot.playerAttack = player->GetAttack();
+            shot.cards = &GameStartData::mCard;
+            float critical = 0;
+            out.set("shotPower", Value(double(BattleRules::attackPowerBeforeCritical(shot, critical).power)));
         }
         out.set("motion", Value(int(player->GetMotion())));
         Value debuffs = Value::array();

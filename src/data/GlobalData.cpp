@@ -81,6 +81,7 @@ PvPMatchingCheck& GlobalData::getPvPMatchingCheck() {
 
 void GlobalData::Init() {
     Log::Print("GlobalData.Init()");
+    sInitDone = true;
     records();
     lDiamondCount = lCoinCount = lLevelPoint = CLong(0);
     iReserved5.set(-1);

@@ -34,6 +34,8 @@ public:
 
     /// Creates every record once per process and ends in a new game.
     static void Init();
+    /// Whether `Init` has run in this process, so that a second caller keeps the record the first one loaded.
+    static bool isInit() { return sInitDone; }
     /// A new game. The mailbox, the connect time and the user id are kept.
     static void reset();
 
@@ -231,6 +233,7 @@ public:
     static void setGameLoad(bool on) { bGameLoad = on; }
 
 private:
+    static inline bool sInitDone = false;
     struct Records;
     static Records& records();
     static void calClamped(CInt& number, int n);

@@ -8,6 +8,7 @@
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/options/RegisterOptionScreens.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
+#include "lobby/shop/RegisterShopScreens.h"
 #include "lobby/stage/StageCellMgr.h"
 #include "lobby/stage/StageMgr.h"
 #include "lobby/stage/StageRewardWindowMgr.h"
@@ -15,6 +16,7 @@
 #include "lobby/start/LogoMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/title/TitlePageMgr.h"
+#include "lobby/weapons/RegisterWeaponScreens.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 
@@ -31,11 +33,16 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("onStageButtonClick", &MainMenuMgr::onStageButtonClick);
     Registry::handler<MainMenuMgr>("onSurvivalButtonClick", &MainMenuMgr::onSurvivalButtonClick);
     Registry::handler<MainMenuMgr>("onPvPButtonClick", &MainMenuMgr::onPvPButtonClick);
+    Registry::handler<MainMenuMgr>("onShopButtonClick", &MainMenuMgr::onShopButtonClick);
+    Registry::handler<MainMenuMgr>("onWeaponButtonClick", &MainMenuMgr::onWeaponButtonClick);
+    Registry::handler<MainMenuMgr>("onCardButtonClick", &MainMenuMgr::onCardButtonClick);
     Registry::handler<MainMenuMgr>("onCharacterButtonClick", &MainMenuMgr::onCharacterButtonClick);
     Registry::handler<MainMenuMgr>("OnAdButtonClick", &MainMenuMgr::OnAdButtonClick);
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
     registerCardScreens();
+    registerShopScreens();
+    registerWeaponScreens();
     registerOptionScreens();
 
     Registry::component<ItemMgr>("ItemMgr");

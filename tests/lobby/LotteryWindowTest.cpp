@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 #include "data/records/CardSaveData.h"
 #include "data/store/DataStoreHandler.h"
+#include "lobby/cards/CardQuestions.h"
 #include "lobby/cards/LotteryEventMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
 
@@ -66,9 +67,9 @@ TEST_F(LotteryWindowTest, AFullDeckDrawsNothingAndTheOfferFollowsTheDeckSize) {
     EXPECT_FALSE(window.getComponent<LotteryWindowMgr>()->eventWindow());
     EXPECT_EQ(GlobalData::getCardTicketCount(), 1);
 
-    EXPECT_EQ(LotteryWindowMgr::deckExpansionRow(24), 0);
-    EXPECT_EQ(LotteryWindowMgr::deckExpansionRow(28), 1);
-    EXPECT_EQ(LotteryWindowMgr::deckExpansionRow(64), std::nullopt) << "the deck is at its largest";
+    EXPECT_EQ(cardQuestion::deckExpansionRow(24), 0);
+    EXPECT_EQ(cardQuestion::deckExpansionRow(28), 1);
+    EXPECT_EQ(cardQuestion::deckExpansionRow(64), std::nullopt) << "the deck is at its largest";
     EXPECT_EQ(LotteryWindowMgr::maxedCardCoins(0), 1000) << "by the drawn card's class";
     EXPECT_EQ(LotteryWindowMgr::maxedCardCoins(4), 15000);
 }

@@ -8,7 +8,7 @@
 #include "engine/controls/ImageView.h"
 #include "engine/controls/Slider.h"
 #include "foundation/Times.h"
-#include "lobby/options/GameOptionWindows.h"
+#include "lobby/LobbyBattleWindows.h"
 #include "lobby/options/LanguageWindowMgr.h"
 #include "lobby/options/OptionWindowMgr.h"
 #include "lobby/options/SupportReward.h"
@@ -237,7 +237,7 @@ TEST_F(OptionWindowTest, AFailedOrEmptyReplyGrantsNothing) {
 }
 
 TEST_F(OptionWindowTest, ThePauseMenusCopyOpensWithoutALobbyAndItsBackButtonReturnsToTheMenu) {
-    GameOptionWindows battle;
+    LobbyBattleWindows battle;
     int closed = 0;
     battle.openOptions(canvasObject->transform(), [&] { ++closed; });
     frame(12);

@@ -9,9 +9,12 @@
 #include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/SpriteSheets.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/LoadError.h"
+#include "engine/scene/Registry.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/seams/WeaponShowcase.h"
 #include "ui/toast/InterfaceLobbyHooks.h"
 #include "ui/topbar/TopMenuMgr.h"
 #include "ui/windows/RewardWindowMgr.h"
@@ -20,6 +23,35 @@
 
 namespace vorthane::test {
 namespace {
+
+// The loading page's weapon and stats, which the lobby draws: here they only note what they were asked to show.
+struct ShownWeapon {
+    static inline int preview = -1, stats = -1, level = 0;
+    static inline float scale = 0;
+    static inline bool unlocked = false;
+};
+class FakeWeaponBoard : public Component, public WeaponPreview {
+public:
+    void showWeapon(int weaponId, float scale) override {
+        ShownWeapon::preview = weaponId;
+        ShownWeapon::scale = scale;
+    }
+};
+class FakeWeaponData : public Component, public WeaponStatPanel {
+public:
+    void showWeapon(int weaponId, int level, bool unlocked) override {
+        ShownWeapon::stats = weaponId;
+        ShownWeapon::level = level;
+        ShownWeapon::unlocked = unlocked;
+    }
+    void describe(Fields& fields) override {
+        fields.ref("NameLabel", mName);
+        fields.ref("NickNameLabel", mNickName);
+    }
+
+private:
+    Handle<Label> mName, mNickName;
+};
 
 // The game's own baked templates and scenes.
 class KitTemplatesTest : public UiTest {
@@ -154,7 +186,7 @@ TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
     for (const TappableControl& control : ControlQuery::tappable())
         if (control.path.ends_with("DiamondBar/PlusButton"))
             click(control.point);
-    EXPECT_EQ(lobby.shopTab, 0) << "the diamond bar's plus opens the shop on its tab";
+    EXPECT_EQ(lobby.shopTab, 1) << "the diamond bar's plus opens the shop on its tab";
 }
 
 TEST_F(KitTemplatesTest, ACardShowsItsPassiveMarkAndAnEmptyPlaceChangesNothing) {
@@ -188,13 +220,23 @@ TEST_F(KitTemplatesTest, TheWaitWindowRunsDownAndReportsFullTimeOnce) {
     EXPECT_FALSE(open);
 }
 
-TEST_F(KitTemplatesTest, TheLoadingSceneStandsWithItsBarHidden) {
+TEST_F(KitTemplatesTest, TheLoadingSceneStandsWithItsBarHiddenAndShowsOneGunWithItsStats) {
+    if (!Registry::find("WeaponBoardMgr")) {
+        Registry::component<FakeWeaponBoard>("WeaponBoardMgr");
+        Registry::component<FakeWeaponData>("WeaponDataMgr");
+    }
+    ShownWeapon::preview = ShownWeapon::stats = -1;
     SceneManager::instance().load("Load");
-    frame();
+    frame(2);
     Object* loader = findObject("SceneLoader");
     ASSERT_TRUE(loader);
     EXPECT_TRUE(findObject("Canvas/LoadingPage"));
     EXPECT_FALSE(loader->findChild("LoadingBar")->activeSelf());
+    EXPECT_GE(ShownWeapon::preview, 0);
+    EXPECT_LT(ShownWeapon::preview, 20);
+    EXPECT_EQ(ShownWeapon::stats, ShownWeapon::preview) << "the stats are the shown gun's";
+    EXPECT_EQ(ShownWeapon::level, 9);
+    EXPECT_TRUE(ShownWeapon::unlocked);
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "data/seams/DataSeams.h"
 #include "data/store/DataStoreHandler.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Objects.h"
+#include "lobby/menu/CharacterBoardMgr.h"
+#include "lobby/menu/WeaponDotMgr.h"
 
 namespace vorthane::drive {
 namespace {
@@ -33,7 +36,15 @@ void describeRecord(Value& state) {
     state.set("level", Value(LevelPoint::getLevel(GlobalData::getLevelPoint())));
     state.set("tutorial", Value(GlobalData::getTutorialHandler().getState()));
     state.set("lastOpenStage", Value(GlobalData::getStageHandler().getLastOpenStageIndex()));
-    state.set("weapons", Value(GlobalData::getWeaponHandler().getHaveWeaponCount()));
+    WeaponSaveData& weapons = GlobalData::getWeaponHandler();
+    state.set("weapons", Value(weapons.getHaveWeaponCount()));
+    // The equipped guns in carry order, each as id:level: "10:1,0:3".
+    std::string carried;
+    for (int order = 0; order < weapons.getEquipWeaponCount(); ++order)
+        if (const WeaponDataUnit* weapon = weapons.getWeaponDataOrder(order))
+            carried += (carried.empty() ? "" : ",") + std::to_string(weapon->getID()) + ":" +
+                       std::to_string(weapon->getLevel());
+    state.set("carried", Value(carried));
     state.set("cards", Value(GlobalData::getCardData().getCardCount()));
     state.set("mails", Value(GlobalData::getMailData().getCount()));
     const OptionDataUnit& options = GlobalData::getOptionData().getOptionData();
@@ -46,6 +57,18 @@ void describeRecord(Value& state) {
     state.set("options", std::move(option));
     const CloudSaves* cloud = dataSeams().cloud;
     state.set("signedIn", Value(cloud && cloud->isSignedIn()));
+}
+
+void describeLobby(Value& state) {
+    const CharacterBoardMgr* board = findComponent<CharacterBoardMgr>();
+    if (!board)
+        return;
+    Value shown = Value::object();
+    shown.set("weapon", Value(board->weaponId()));
+    shown.set("index", Value(board->weaponIndex()));
+    shown.set("dots", Value(board->dotCount()));
+    shown.set("moving", Value(board->moving()));
+    state.set("board", std::move(shown));
 }
 
 std::optional<std::string> setRecord(std::string_view key, std::string_view value) {
@@ -64,8 +87,14 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
         GlobalData::getTutorialHandler().setState(int(*number));
     else if (key == "language")
         GlobalData::getOptionData().getOptionData().setLanguage(int(*number));
+    else if (key == "condition" && *number >= 0 && *number <= 100)
+        // The condition left in every owned gun, in percent, as battles would leave it.
+        for (WeaponDataUnit& weapon : GlobalData::getWeaponHandler().getWeaponList()) {
+            if (weapon.isState(WeaponDefine::STATE_HAVE))
+                weapon.setDurability(float(*number) / 100.0f);
+        }
     else
-        return "KEY is one of coins, diamonds, levelPoint, tutorial or language";
+        return "KEY is one of coins, diamonds, levelPoint, tutorial, language or condition (0 to 100)";
     DataStoreHandler::save();
     return std::nullopt;
 }

@@ -64,9 +64,11 @@ void WeaponInfo::RefreshBulletCount() {
         mLeftBullet->setText("/ !");
     else
         mLeftBullet->setText(fmt::format("/ {}", w->mLeftBullet));
+    // The magazine's count ends where the centred reserve text begins. Both are in the canvas's own units, which
+    // already scale with the screen, so no screen ratio enters here.
     const glm::vec3 reserve = mLeftBullet->transform().localPosition();
     glm::vec3 magazine = mMagazine->transform().localPosition();
-    magazine.x = reserve.x - 0.5f * mLeftBullet->preferredWidth() * GameProcess::GetScreenRatio();
+    magazine.x = reserve.x - 0.5f * mLeftBullet->preferredWidth();
     mMagazine->transform().setLocalPosition(magazine);
 }
 

@@ -36,7 +36,7 @@ bool paintCanvasModels(Object& object, const glm::mat4& toCanvas, Painter& paint
     for (DrawItem& item : items)
         item.model = carry * item.model;
     std::erase_if(items, [](const DrawItem& item) { return !item.mesh || !item.material; });
-    painter.drawModels(items, RenderWorld::lighting(object.transform().position()));
+    painter.drawModels(items, RenderWorld::canvasLighting(object.transform().position(), carry));
     return !items.empty();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/controls/Canvas.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Fields.h"
 
@@ -25,6 +26,7 @@ void Light::describe(Fields& fields) {
 }
 
 void Light::onEnable() {
+    mOnCanvas = object().getComponentInParent<Canvas>() != nullptr;
     RenderWorld::add(*this);
     mListed = true;
 }

@@ -18,12 +18,16 @@ public:
     float range = 10;
 
     ~Light() override;
+    /// A light placed under an interface canvas lights only the models drawn on that canvas, in the canvas's own
+    /// space, so a window can light its model without touching the scene behind it.
+    bool onCanvas() const { return mOnCanvas; }
     void describe(Fields& fields) override;
     void onEnable() override;
     void onDisable() override;
 
 private:
     bool mListed = false;
+    bool mOnCanvas = false;
 };
 
 } // namespace vorthane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/FrameUniforms.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Object.h"
@@ -83,7 +84,7 @@ Lighting RenderWorld::lighting(glm::vec3 position) {
     float brightest = -1;
     std::vector<std::pair<float, PointLightData>> points;
     for (Light* light : lists().lights) {
-        if (!light->isActiveAndEnabled())
+        if (!light->isActiveAndEnabled() || light->onCanvas())
             continue;
         const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
         if (light->kind == Light::Kind::Directional) {
@@ -102,6 +103,40 @@ Lighting RenderWorld::lighting(glm::vec3 position) {
     std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < points.size() && i < FrameUniforms::MaxPointLights; ++i)
         result.points.push_back(points[i].second);
+    return result;
+}
+
+Lighting RenderWorld::canvasLighting(glm::vec3 position, const glm::mat4& toCanvas) {
+    Lighting result = lighting(position);
+    const glm::mat3 turn(toCanvas);
+    const float scale = glm::length(turn[0]);
+    bool any = false;
+    float brightest = -1;
+    for (Light* light : lists().lights) {
+        if (!light->isActiveAndEnabled() || !light->onCanvas())
+            continue;
+        if (!any) {
+            any = true;
+            result.hasKeyLight = false;
+            result.points.clear();
+        }
+        const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
+        if (light->kind == Light::Kind::Directional) {
+            const float strength = colour.r + colour.g + colour.b;
+            if (strength > brightest) {
+                brightest = strength;
+                result.hasKeyLight = true;
+                result.keyDirection = glm::normalize(turn * light->transform().forward());
+                result.keyColour = colour;
+            }
+        } else if (result.points.size() < size_t(FrameUniforms::MaxPointLights)) {
+            const glm::vec3 at(toCanvas * glm::vec4(light->transform().position(), 1));
+            result.points.push_back({at, light->range * scale, colour});
+        }
+    }
+    // Fog is measured in world units; on a canvas it would only grey the model out.
+    if (any)
+        result.fog = false;
     return result;
 }
 

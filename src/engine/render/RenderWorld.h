@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/render/RenderView.h"
 
 namespace vorthane {
@@ -29,6 +31,9 @@ public:
     /// The light, fill, sky and fog for a view from `position`: the brightest directional light as the key, and the
     /// point lights nearest to it.
     static Lighting lighting(glm::vec3 position);
+    /// The lighting of a model drawn on a canvas, `toCanvas` carrying world space into the canvas's drawing space:
+    /// the lights placed on canvases when there are any, under the scene's ambient; otherwise the scene's lighting.
+    static Lighting canvasLighting(glm::vec3 position, const glm::mat4& toCanvas);
 };
 
 } // namespace vorthane

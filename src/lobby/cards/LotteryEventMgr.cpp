@@ -53,6 +53,7 @@ void LotteryEventMgr::startEvent(int type, const CardDataUnit& card, const std::
 Routine LotteryEventMgr::play(int) {
     // The card and the buttons wait hidden while the chest shakes and bursts.
     Transform* card = Card ? &Card->transform() : nullptr;
+    const glm::vec3 cardScale = card ? card->localScale() : glm::vec3(1);
     if (card)
         card->setLocalScale(glm::vec3(0));
     if (Buttons) {
@@ -83,9 +84,9 @@ Routine LotteryEventMgr::play(int) {
                         .duration = 0.55f,
                         .delay = 0.15f,
                         .ease = Ease::OutBack,
-                        .onUpdate = [target](float s) {
+                        .onUpdate = [target, cardScale](float s) {
                             if (target)
-                                target->transform().setLocalScale(glm::vec3(s));
+                                target->transform().setLocalScale(cardScale * s);
                         }});
     }
     co_await wait(0.7f);

@@ -14,6 +14,8 @@
 #include "engine/scene/Objects.h"
 #include "foundation/StaticTools.h"
 #include "lobby/LobbySound.h"
+#include "lobby/cards/CardLevelUpEventMgr.h"
+#include "lobby/cards/CardQuestions.h"
 #include "lobby/cards/LotteryEventMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/menu/MarkMgr.h"
@@ -30,14 +32,10 @@ constexpr int RESULT_SIZE = 255;
 constexpr int TICKET = 17, PREMIUM_TICKET = 18;
 constexpr int TOP_CLASS = 4, TOP_LEVEL = 40;
 constexpr int COINS_SHORT = 2002;
+constexpr int CARD_FULL_LINE = 23;
 
 std::string rawLine(int category, int line) {
     return MenuString::loadSourceText(category, line).value_or("");
-}
-
-std::string cutAt(const std::string& text, std::string_view mark) {
-    size_t at = text.find(mark);
-    return at == std::string::npos || at == 0 ? text : text.substr(0, at);
 }
 
 void setLabel(Object* button, const char* child, const std::string& text) {
@@ -79,13 +77,6 @@ int LotteryWindowMgr::maxedCardCoins(int classLevel) {
     default:
         return Defines::MAX_S_LEVEL_CARD_REWARD;
     }
-}
-
-std::optional<int> LotteryWindowMgr::deckExpansionRow(int deckPlaces) {
-    const int row = (deckPlaces - 24) / 4;
-    if (row < 0 || row >= ChargeData::getCardDeckSocket().getCount())
-        return std::nullopt;
-    return row;
 }
 
 void LotteryWindowMgr::setLotteryButton() {
@@ -155,6 +146,7 @@ void LotteryWindowMgr::makeLotteryEventWindow(int type) {
     const int id = card.getCardID();
     std::string note;
     mHaveCard.reset();
+    mLotteryCard = card;
     if (CardDataUnit* held = mCardHandler->getCardDataByCardID(id)) {
         if (mCardHandler->hasCardData(id, TOP_CLASS, TOP_LEVEL)) {
             // A copy of a card at its top: the store mails its refund, and the draw pays the class's coins too.
@@ -173,12 +165,9 @@ void LotteryWindowMgr::makeLotteryEventWindow(int type) {
     SaveCardDataPacket().send(card, stored);
     DataStoreHandler::save();
 
-    Transform* parent = object().transform().parent() ? object().transform().parent() : &object().transform();
-    Object* made = tryInstantiate(LotteryEventMgr::TEMPLATE, parent);
+    Object* made = makeWindow(LotteryEventMgr::TEMPLATE);
     if (!made)
         return;
-    made->setActive(true);
-    made->transform().setAsLastSibling();
     mLotteryEvent = made->getComponent<LotteryEventMgr>();
     if (mLotteryEvent) {
         mLotteryEvent->startEvent(type, card, note);
@@ -196,10 +185,48 @@ void LotteryWindowMgr::destoryLotteryEventWindow() {
     if (mLotteryEvent)
         destroy(mLotteryEvent->object());
     mLotteryEvent.reset();
-    mHaveCard.reset();
-    showPanels(true);
     lobbyWindow::refreshTopBar();
+    if (mHaveCard && mLotteryCard) {
+        makeCardLevelUpEventWindow();
+        if (mCardLevelUpEvent)
+            return;
+    }
+    destoryCardLevelUpEventWindow();
+}
+
+void LotteryWindowMgr::makeCardLevelUpEventWindow() {
+    Object* made = makeWindow(CardLevelUpEventMgr::TEMPLATE);
+    mCardLevelUpEvent = made ? made->getComponent<CardLevelUpEventMgr>() : nullptr;
+    if (!mCardLevelUpEvent)
+        return;
+    CardDataUnit merged(mHaveCard->getCardID(), 0, mHaveCard->getTotalExp());
+    merged.addExp(mLotteryCard->getTotalExp());
+    mCardLevelUpEvent->startEvent(*mLotteryCard, *mHaveCard, merged);
+    Handle<LotteryWindowMgr> self = handleAs<LotteryWindowMgr>();
+    mCardLevelUpEvent->SetClose([self] {
+        if (self)
+            self->destoryCardLevelUpEventWindow();
+    });
+}
+
+void LotteryWindowMgr::destoryCardLevelUpEventWindow() {
+    if (mCardLevelUpEvent)
+        destroy(mCardLevelUpEvent->object());
+    mCardLevelUpEvent.reset();
+    mHaveCard.reset();
+    mLotteryCard.reset();
+    showPanels(true);
     MainMenuPopupWindowScheduler::checkUnlockWeapon();
+}
+
+Object* LotteryWindowMgr::makeWindow(const char* templatePath) {
+    Transform* parent = object().transform().parent() ? object().transform().parent() : &object().transform();
+    Object* made = tryInstantiate(templatePath, parent);
+    if (!made)
+        return nullptr;
+    made->setActive(true);
+    made->transform().setAsLastSibling();
+    return made;
 }
 
 void LotteryWindowMgr::showPanels(bool shown) {
@@ -209,46 +236,20 @@ void LotteryWindowMgr::showPanels(bool shown) {
 }
 
 void LotteryWindowMgr::makeCardFullWarnningWindow() {
-    const std::optional<int> row = deckExpansionRow(mCardHandler->getDeckSlotCount());
-    if (!row) {
-        showNotice(MenuString::loadText(MenuString::DIALOG, 84).value_or(""));
-        return;
-    }
-    const ChargeUnit& prices = ChargeData::getCardDeckSocket();
-    const std::string text = MenuString::replaceText(cutAt(rawLine(MenuString::DIALOG, 23), "@@["));
-    Handle<LotteryWindowMgr> self = handleAs<LotteryWindowMgr>();
-    ask(ID_CARD_FULL_WINDOW, text, MenuString::getAssetString(prices.getPriceType(*row), prices.getPrice(*row)),
-        [self](int button) {
-            playLobbySound(MenuSound::SOUND_SELECT);
-            if (button == 0 && self)
-                self->buyCardDeck();
-        });
+    cardQuestion::offerDeckExpansion(CARD_FULL_LINE, {});
 }
 
 void LotteryWindowMgr::buyCardDeck() {
-    const std::optional<int> row = deckExpansionRow(mCardHandler->getDeckSlotCount());
-    if (!row)
-        return;
-    const ChargeUnit& prices = ChargeData::getCardDeckSocket();
-    DataQueue result(RESULT_SIZE);
-    BuyCardDeckSocketPacket().send(prices.getPriceCount(*row), prices.getPriceType(*row), prices.getPrice(*row),
-                                   &result);
-    result.InitGetPos();
-    const int code = result.GetOffset() >= 4 ? result.GetInt() : 0;
-    lobbyWindow::refreshTopBar();
-    if (code == PacketDefine::SUCCESS)
-        showNotice(MenuString::loadText(MenuString::DIALOG, 14).value_or(""));
-    else
-        ask(0, result.GetString().value_or(""), std::nullopt, [](int) {});
+    cardQuestion::buyDeckExpansion();
 }
 
 void LotteryWindowMgr::OnNormalNoticeButton() {
-    showNotice(cutAt(rawLine(MenuString::GACHA, 0), "@@") +
+    showNotice(cardQuestion::lineBefore(MenuString::GACHA, 0, "@@") +
                "\n\nCLASS A: 0.2 %\nCLASS B : 1 %\nCLASS C : 5 %\nCLASS D : 93.8 %");
 }
 
 void LotteryWindowMgr::OnPremiumNoticeButton() {
-    showNotice(cutAt(rawLine(MenuString::GACHA, 1), "@@") +
+    showNotice(cardQuestion::lineBefore(MenuString::GACHA, 1, "@@") +
                "\n\nCLASS S: 0.2 %\nCLASS A : 1 %\nCLASS B : 10 %\nCLASS C : 88.8 %");
 }
 

@@ -10,6 +10,7 @@ namespace vorthane {
 
 class CardSaveData;
 class Label;
+class CardLevelUpEventMgr;
 class LotteryEventMgr;
 
 /// The card lottery: a normal and a premium draw, each paid with a ticket when one is held or else with its price;
@@ -34,13 +35,13 @@ public:
     bool checkCardDeckSocket();
     void sendBuyGacha(int type);
     void destoryLotteryEventWindow();
+    void destoryCardLevelUpEventWindow();
     void buyCardDeck();
 
     LotteryEventMgr* eventWindow() const { return mLotteryEvent.get(); }
+    CardLevelUpEventMgr* mergeWindow() const { return mCardLevelUpEvent.get(); }
     /// The coins a copy of a card at its top turns into, by the drawn card's class.
     static int maxedCardCoins(int classLevel);
-    /// The row of the deck-expansion prices for the deck's size; none when the deck is at its largest.
-    static std::optional<int> deckExpansionRow(int deckPlaces);
 
     void onCreate() override;
     void describe(Fields& fields) override;
@@ -48,16 +49,21 @@ public:
 private:
     void showPanels(bool shown);
     void makeLotteryEventWindow(int type);
+    void makeCardLevelUpEventWindow();
     void makeCardFullWarnningWindow();
     void showNotice(const std::string& text);
     void ask(int windowId, const std::string& text, const std::optional<std::string>& icon,
              std::function<void(int button)> onAnswer);
+    Object* makeWindow(const char* templatePath);
 
     Handle<Object> NormalLottery, PremiumLottery, NormalButton, PremiumButton, mNotice;
     Handle<Label> NormalExplain, PremiumExplain;
     Handle<LotteryEventMgr> mLotteryEvent;
+    Handle<CardLevelUpEventMgr> mCardLevelUpEvent;
     CardSaveData* mCardHandler = nullptr;
-    /// What the open result adds to, for its text: the held copy before the draw, when there was one.
+    /// The drawn card, while its result or merge is shown; it was stored with the payment.
+    std::optional<CardDataUnit> mLotteryCard;
+    /// The held copy as it was before the draw, when the drawn card merges into it.
     std::optional<CardDataUnit> mHaveCard;
 };
 

@@ -22,12 +22,15 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/DataQueue.h"
+#include "lobby/daily/AttendanceReward.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/options/OptionWindowMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
+#include "lobby/weapons/WeaponMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
@@ -38,6 +41,7 @@
 #include "ui/topbar/TopMenuMgr.h"
 #include "ui/windows/BackButtonMgr.h"
 #include "ui/windows/ProgressManager.h"
+#include "ui/windows/TimerWindowMgr.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
@@ -50,7 +54,9 @@ constexpr const char* MAIN_MENU = "Templates/Lobby/MainMenu/MainMenu";
 constexpr const char* LOAD_SCENE = "Load";
 constexpr const char* ITEM_PAGE = "Templates/Lobby/Item/ItemPage";
 constexpr const char* STAGE_PAGE = "Templates/Lobby/Stage/StagePage";
+constexpr const char* CARD_PAGE = "Templates/Lobby/Cards/CardPage";
 constexpr const char* YES_NO_WINDOW = "Templates/Window/YesNoWindow";
+constexpr const char* TIMER_WINDOW = "Templates/Window/TimerWindow";
 constexpr const char* OPTION_WINDOW = "Templates/Window/OptionWindow";
 constexpr const char* CHARACTER_PAGE = "Templates/Lobby/Character/CharacterPage";
 constexpr const char* RANKING_WINDOW = "Templates/Lobby/Ranking/RankingWindow";
@@ -126,6 +132,7 @@ void MainHandlerMgr::Init() {
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();
         QuorvelCommon::GetTermsAgree();
+        AttendanceRewardKeeper::ensure();
         make(mBackground, DARK_BACKGROUND);
     }
     ProgressManager::SetProgressBar(&object());
@@ -217,7 +224,7 @@ void MainHandlerMgr::lobbyStep() {
             bar->setDiamondCount();
             bar->setMark();
         }
-    make(mMainMenu, MAIN_MENU);
+    makeMainMenu();
     bMainMenu = true;
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
@@ -409,6 +416,19 @@ Object* MainHandlerMgr::makeCharacter() {
     return page;
 }
 
+Object* MainHandlerMgr::makeCard() {
+    Object* page = makePage(menuCard, CARD_PAGE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyCard() {
+    if (menuCard)
+        destroy(*menuCard);
+    menuCard.reset();
+    SetMainMenuActive(true, true);
+}
+
 void MainHandlerMgr::destroyCharacter() {
     destroyAndForget(menuCharacter);
     SetMainMenuActive(true, true);
@@ -486,9 +506,89 @@ void MainHandlerMgr::destroyYesNoWindow() {
     yesnoWindow.reset();
 }
 
+Object* MainHandlerMgr::makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose) {
+    if (shopWindow)
+        return shopWindow.get();
+    Object* window = make(shopWindow, ShopWindowMgr::TEMPLATE);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    // The shop brings counters of its own; the lobby's bar comes back with its back button.
+    bTopMenuBeforeShop = menuTop && menuTop->activeSelf();
+    if (menuTop)
+        menuTop->setActive(false);
+    if (auto* shop = window->getComponent<ShopWindowMgr>()) {
+        shop->init(shopType, showAll);
+        shop->setCallBack(std::move(onClose));
+    }
+    return window;
+}
+
+void MainHandlerMgr::destroyShopWindow() {
+    if (shopWindow)
+        destroy(*shopWindow);
+    shopWindow.reset();
+}
+
+void MainHandlerMgr::setTopMenu() {
+    if (menuTop && bTopMenuBeforeShop)
+        menuTop->setActive(true);
+    if (menuTop)
+        if (auto* bar = menuTop->getComponent<TopMenuMgr>()) {
+            bar->setType(bar->type());
+            bar->stepupCoinCount();
+            bar->stepupDiamondCount();
+        }
+}
+
 Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view name) {
     Object* found = root.findDescendant(name, true);
     return found ? &found->transform() : nullptr;
+}
+
+Object* MainHandlerMgr::makeMainMenu() {
+    return make(mMainMenu, MAIN_MENU);
+}
+
+void MainHandlerMgr::updateMainMenuWeapons() {}
+
+Object* MainHandlerMgr::makeWeapon() {
+    Object* page = makePage(menuWeapon, WeaponMgr::TEMPLATE);
+    SetMainMenuActive(false, true);
+    return page;
+}
+
+void MainHandlerMgr::destroyWeapon() {
+    if (menuWeapon)
+        destroy(*menuWeapon);
+    menuWeapon.reset();
+    SetMainMenuActive(true, true);
+}
+
+int MainHandlerMgr::getYesNoWindowID() const {
+    if (!yesnoWindow)
+        return 0;
+    const auto* question = yesnoWindow->getComponentInChildren<YesNoWindowMgr>(true);
+    return question ? question->getWindowID() : 0;
+}
+
+Object* MainHandlerMgr::makeTimerWindow(int windowId, const std::string& text, double timeMs,
+                                        Handle<Component> listener) {
+    if (mTimerWindow)
+        return mTimerWindow.get();
+    Object* window = make(mTimerWindow, TIMER_WINDOW);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    if (auto* notice = window->getComponentInChildren<TimerWindowMgr>(true))
+        notice->set(windowId, text, timeMs, std::move(listener));
+    return window;
+}
+
+void MainHandlerMgr::destroyTimerWindow() {
+    if (mTimerWindow)
+        destroy(*mTimerWindow);
+    mTimerWindow.reset();
 }
 
 } // namespace vorthane

@@ -11,6 +11,8 @@
 
 namespace vorthane {
 
+class ShopWindowMgr;
+
 /// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
 /// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
 class MainHandlerMgr : public Component {
@@ -37,7 +39,17 @@ public:
     Object* makeStage();
     void destroyStage();
     Object* stagePage() const { return menuStage.get(); }
+    Object* makeCard();
+    void destroyCard();
+    Object* cardPage() const { return menuCard.get(); }
     Object* itemPage() const { return menuItem.get(); }
+    Object* makeWeapon();
+    void destroyWeapon();
+    bool isWeaponPage() const { return bool(menuWeapon); }
+    Object* weaponPage() const { return menuWeapon.get(); }
+    Object* makeMainMenu();
+    /// The main menu shows the equipped guns again after their order, state or countdown changed.
+    void updateMainMenuWeapons();
     /// The options window hides the main menu and the top bar while it stands.
     Object* makeOptionWindow();
     void destroyOptionWindow();
@@ -58,6 +70,17 @@ public:
     Object* makeYesNoWindow(int windowId, const std::string& mainText, const std::optional<std::string>& iconText,
                             std::function<void(int button)> callback);
     void destroyYesNoWindow();
+    /// The open question's window id; 0 when none is open.
+    int getYesNoWindowID() const;
+    /// A notice that closes after a time; while one stands, another request returns it unchanged.
+    Object* makeTimerWindow(int windowId, const std::string& text, double timeMs, Handle<Component> listener);
+    void destroyTimerWindow();
+    /// The shop on a tab (1 diamonds, 2 coins), with both tabs or only that one; a second request while it stands
+    /// returns the standing shop. The callback is told when its back button closes it.
+    Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
+    void destroyShopWindow();
+    /// The top bar after the shop: its counters run to the record's values.
+    void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.
     static Transform* GetTransformInChildren(Object& root, std::string_view name);
 
@@ -82,7 +105,9 @@ private:
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
     bool mTermsPending = false;
-    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
+    bool bTopMenuBeforeShop = true;
+    Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon, menuCard,
+        yesnoWindow, mTimerWindow, shopWindow;
     Handle<Object> menuOption, menuCharacter, menuRanking, menuRankingReward;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
 
@@ -64,6 +65,9 @@ protected:
         CollisionMatrix::set(BUFF_AREA, ENEMY, true);
         PhysicsWorld::instance().setGravity({0, -25, 0});
     }
+
+    // Each case starts from an empty world, also when several run in one process.
+    void TearDown() override { Engine::instance().shutdown(); }
 
     static void step(int steps = 1) {
         for (int i = 0; i < steps; ++i)

@@ -3,10 +3,12 @@
 #include "engine/controls/RectTransform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Objects.h"
@@ -88,6 +90,41 @@ TEST_F(CanvasModelTest, aParticleUnderACanvasIsDrawnWhereTheCanvasPlacesItsEmitt
     EXPECT_GT(shot.pixelFromBottom(centre.x, centre.y).r, 60) << "the particle shows at its emitter's canvas place";
     EXPECT_EQ(shot.pixelFromBottom(centre.x + 20, centre.y), glm::u8vec4(0, 0, 0, 255)) << "and no wider";
     EXPECT_EQ(shot.pixelFromBottom(SIZE.x / 2, SIZE.y / 2), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(CanvasModelTest, aLightOnTheCanvasLightsTheCanvasModelAndLeavesTheWorldAlone) {
+    Screen::setSize(SIZE);
+    Object& root = createObject("Canvas");
+    root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
+    Object& board = createObject("Board", &root.transform());
+    board.addComponent<RectTransform>();
+    Object& model = createObject("Model", &board.transform());
+    model.setLayer(Layers::byName("UI"));
+    model.transform().setLocalScale(glm::vec3(40));
+    auto& cube = model.addComponent<MeshRenderer>();
+    cube.setMesh(Models::mesh("Builtin/Cube").mesh);
+    cube.setSharedMaterial(std::make_shared<Material>("Custom/Diffuse"));
+    // The scene's key light shines from the viewer's back: it reaches no face the canvas shows.
+    Object& sun = createObject("Sun");
+    sun.transform().setLocalEuler({0, 180, 0});
+    sun.addComponent<Light>().intensity = 1.5f;
+    Object& eye = createObject("Eye");
+    Camera& camera = eye.addComponent<Camera>();
+    camera.clear = ClearMode::Colour;
+    camera.cullingMask = ~(1u << Layers::byName("UI"));
+    const auto centre = [&] {
+        renderer->drawFrame();
+        return int(renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2).r);
+    };
+    const int unlit = centre();
+
+    Object& lamp = createObject("Lamp", &board.transform());
+    lamp.addComponent<RectTransform>();
+    lamp.addComponent<Light>().intensity = 1.5f;
+    EXPECT_GT(centre(), unlit + 60) << "the canvas's own light falls on the face the viewer sees";
+    const Lighting world = RenderWorld::lighting(glm::vec3(0));
+    ASSERT_TRUE(world.hasKeyLight);
+    EXPECT_NEAR(world.keyDirection.z, -1, 1e-4) << "the scene keeps its own key light";
 }
 
 } // namespace

@@ -1,16 +1,19 @@
-// Draws every lobby screen of the cards, rewards and options with a record that fills it, one picture each, at one
-// screen size, for looking at by eye: lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...].
+// Draws every lobby screen of the cards, rewards, options and weapons with a record that fills it, one picture each, at
+// one screen size, for looking at by eye: lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...].
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
+#include "data/records/CardSaveData.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
+#include "data/records/WeaponSaveData.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceSystem.h"
@@ -26,12 +29,19 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/Times.h"
 #include "lobby/RegisterLobby.h"
+#include "lobby/cards/CardBookMgr.h"
+#include "lobby/cards/CardDeckMgr.h"
+#include "lobby/cards/CardDeckScrollViewMgr.h"
+#include "lobby/cards/CardLevelUpEventMgr.h"
+#include "lobby/cards/CardPageMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
 #include "lobby/options/LanguageWindowMgr.h"
 #include "lobby/options/OptionWindowMgr.h"
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/weapons/WeaponMgr.h"
+#include "lobby/weapons/WeaponScrollViewMgr.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -58,7 +68,9 @@ Object& canvas() {
     Object& root = createObject("Canvas");
     root.setLayer(5);
     auto& canvas = root.addComponent<Canvas>();
-    canvas.setReferenceResolution({1280, 800});
+    // As the lobby controller does: a tall window keeps the full width and gains height.
+    const float tall = float(gSize.y) / float(gSize.x);
+    canvas.setReferenceResolution({1280, tall >= 0.625f ? 1280 * tall : 800});
     Object& back = createObject("Backdrop", &root.transform());
     back.addComponent<RectTransform>().setLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     back.addComponent<ImageView>().setColor({0.16f, 0.19f, 0.24f, 1});
@@ -66,13 +78,34 @@ Object& canvas() {
     return root;
 }
 
+/// A collection with a card in each kind of place: two open slots, one of them holding a card, and a deck of nine.
+void fillCards() {
+    CardSaveData& cards = GlobalData::getCardData();
+    const int owned[][3] = {{14, 2, 3},  {3, 1, 4},  {5, 0, 2},  {31, 3, 1}, {22, 0, 5},
+                            {40, 4, 12}, {15, 1, 1}, {36, 2, 9}, {1, 0, 1},  {41, 0, 3}};
+    for (const auto& card : owned)
+        cards.add(MakeCardData::make(card[0], card[1], card[2]));
+    cards.setBoxSlotCount(2);
+    cards.setCardBoxID(0, 14);
+    cards.setCardBoxID(1, -1);
+}
+
+Object& cardPage(Object& root, int tab) {
+    fillCards();
+    Object& page = instantiate(CardPageMgr::TEMPLATE, &root.transform());
+    frames(3);
+    if (tab != CardPageMgr::CARD_SLOT)
+        page.getComponent<CardPageMgr>()->updateBoard(tab, 0);
+    return page;
+}
+
 struct Shot {
-    const char* name;
+    std::string name;
     std::function<void(Object&)> fill;
 };
 
 std::vector<Shot> shots() {
-    return {
+    std::vector<Shot> list = {
         {"mail",
          [](Object& root) {
              MailSaveData& mail = GlobalData::getMailData();
@@ -118,6 +151,59 @@ std::vector<Shot> shots() {
              window.getComponent<LotteryWindowMgr>()->onNormalButtonClick();
              frames(60);
          }},
+        {"card-slots", [](Object& root) { cardPage(root, CardPageMgr::CARD_SLOT); }},
+        {"card-book", [](Object& root) { cardPage(root, CardPageMgr::CARD_BOOK); }},
+        {"card-book-owned",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_BOOK);
+             frames(3);
+             page.getComponentInChildren<CardBookMgr>()->makeCardWindow(3);
+         }},
+        {"card-book-missing",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_BOOK);
+             frames(3);
+             page.getComponentInChildren<CardBookMgr>()->makeCardWindow(7);
+         }},
+        {"card-deck", [](Object& root) { cardPage(root, CardPageMgr::CARD_DECK); }},
+        {"card-deck-window",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_DECK);
+             frames(3);
+             page.getComponentInChildren<CardDeckScrollViewMgr>()->clickCard(3);
+         }},
+        {"card-sell",
+         [](Object& root) {
+             Object& page = cardPage(root, CardPageMgr::CARD_DECK);
+             frames(3);
+             page.getComponentInChildren<CardDeckMgr>()->makeSellCardWindow(31);
+         }},
+        {"card-merge",
+         [](Object& root) {
+             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
+             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
+             CardDataUnit merged = held;
+             merged.addExp(drawn.getTotalExp());
+             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
+             frames(60);
+         }},
+        {"card-merge-done",
+         [](Object& root) {
+             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
+             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
+             CardDataUnit merged = held;
+             merged.addExp(drawn.getTotalExp());
+             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
+             frames(200);
+         }},
+        {"lottery-chest-opening",
+         [](Object& root) {
+             GlobalData::addCardTicketCount(1);
+             Object& window = instantiate(LotteryWindowMgr::TEMPLATE, &root.transform());
+             frames(3);
+             window.getComponent<LotteryWindowMgr>()->onNormalButtonClick();
+             frames(8);
+         }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
         {"options", [](Object& root) { instantiate(OptionWindowMgr::TEMPLATE, &root.transform()); }},
         {"options-battle", [](Object& root) { instantiate(OptionWindowMgr::GAME_TEMPLATE, &root.transform()); }},
@@ -131,6 +217,25 @@ std::vector<Shot> shots() {
          [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingRewardWindow", &root.transform()); }},
         {"character", [](Object& root) { instantiate("Templates/Lobby/Character/CharacterPage", &root.transform()); }},
     };
+    // The weapon page with each gun picked: owned, buyable and locked ones, one levelling up and one being repaired.
+    for (int id = 0; id < WeaponDefine::WEAPON_COUNT; ++id)
+        list.push_back({"weapon-" + WeaponDefine::GetWeaponName(id).value_or("?"), [id](Object& root) {
+                            WeaponSaveData& weapons = GlobalData::getWeaponHandler();
+                            if (WeaponDataUnit* gun = weapons.getWeaponDataByID(id); gun && id % 3 == 0) {
+                                gun->setState(WeaponDefine::STATE_HAVE);
+                                gun->setLevel(1 + id % 9);
+                                gun->setDurability(0.4f);
+                                if (id % 2 == 0)
+                                    gun->setRepairEndTime(Times::getNowTime() + Times::MINUTE_MILLISECOND * 7);
+                            } else if (gun && id % 3 == 1) {
+                                gun->setState(WeaponDefine::STATE_UNLOCK);
+                            }
+                            Object& page = instantiate(WeaponMgr::TEMPLATE, &root.transform());
+                            frames(2);
+                            auto* list = page.getComponentInChildren<WeaponScrollViewMgr>(true);
+                            list->onCellClicked(weapons.getWeaponOrderIndexByID(id));
+                        }});
+    return list;
 }
 
 } // namespace
@@ -150,6 +255,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(environment().dataDir);
     registerEngineComponents();
     registerUiComponents();
+    registerBattleComponents();
     registerLobbyComponents();
     GlobalData::Init();
     ChargeData::init();

@@ -1,12 +1,28 @@
-#include "lobby/options/GameOptionWindows.h"
+#include "lobby/LobbyBattleWindows.h"
 
 #include "battle/SoundManager.h"
 #include "engine/scene/Objects.h"
 #include "lobby/options/OptionWindowMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
 
 namespace vorthane {
 
-void GameOptionWindows::openOptions(Transform& parent, std::function<void()> onClose) {
+void LobbyBattleWindows::openShop(Transform& parent, std::function<void()> onClose) {
+    Object* window = tryInstantiate(ShopWindowMgr::TEMPLATE, &parent);
+    auto* shop = window ? window->getComponent<ShopWindowMgr>() : nullptr;
+    if (!shop) {
+        if (window)
+            destroy(*window);
+        onClose();
+        return;
+    }
+    window->setActive(true);
+    window->transform().setAsLastSibling();
+    shop->init(ShopWindowMgr::SHOP_DIAMOND, false);
+    shop->setCallBack([onClose = std::move(onClose)](ShopWindowMgr&) { onClose(); });
+}
+
+void LobbyBattleWindows::openOptions(Transform& parent, std::function<void()> onClose) {
     Object* window = tryInstantiate(OptionWindowMgr::GAME_TEMPLATE, &parent);
     auto* options = window ? window->getComponent<OptionWindowMgr>() : nullptr;
     if (!options) {
