@@ -9,6 +9,7 @@
 #include "lobby/LobbySound.h"
 #include "lobby/character/CharacterImageMgr.h"
 #include "lobby/character/CharacterScrollViewMgr.h"
+#include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/sprites/SpriteSheetManager.h"
@@ -28,7 +29,8 @@ void CharacterMgr::onCreate() {
     if (Object* back = object().findDescendant("BackButton", true))
         mBackButton = back->handle();
     if (Object* board = object().findDescendant("CharacterBoard", true))
-        mCharacterBoard = board->handle();
+        if (auto* boardMgr = board->getComponent<CharacterBoardMgr>())
+            mCharacterBoardMgr = boardMgr->handleAs<CharacterBoardMgr>();
     if (Object* list = object().findDescendant("CharacterScrollView", true))
         if (auto* scroll = list->getComponent<CharacterScrollViewMgr>()) {
             mScrollView = scroll->handleAs<CharacterScrollViewMgr>();
@@ -58,9 +60,13 @@ void CharacterMgr::setCurrentCharacter(int orderIndex) {
     const CharacterDataUnit* character = GlobalData::getCharacterData().getCharacterDataOrder(orderIndex);
     if (!character)
         return;
+    const bool changed = character->getID() != mCurrentData;
     mCurrentData = character->getID();
     if (NameLabel)
         NameLabel->setText(character->getName().value_or(""));
+    // Picking the character shown again keeps the board as it is, weapon and all.
+    if (CharacterBoardMgr* board = mCharacterBoardMgr.get(); board && changed)
+        board->setPlayer(mCurrentData);
     if (PortraitImage)
         PortraitImage->object().setActive(
             SpriteSheetManager::showOptional(*PortraitImage, CharacterImageMgr::getSpritePath(mCurrentData),

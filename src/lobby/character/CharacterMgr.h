@@ -5,13 +5,15 @@
 
 namespace vorthane {
 
+class CharacterBoardMgr;
 class CharacterDataUnit;
 class CharacterScrollViewMgr;
 class ImageView;
 class Label;
 class MainHandlerMgr;
 
-/// The character page: the playable characters in their display order beside the one shown large, with its name.
+/// The character page: the playable characters in their display order beside the character board, which shows the
+/// chosen one turning with the weapons it carries, under its name.
 class CharacterMgr : public Component {
 public:
     /// Shows the character of that display order index.
@@ -29,8 +31,10 @@ private:
     void Release();
 
     Handle<MainHandlerMgr> mMainHandler;
-    Handle<Object> mBackButton, mCharacterBoard;
+    Handle<Object> mBackButton;
+    Handle<CharacterBoardMgr> mCharacterBoardMgr;
     Handle<CharacterScrollViewMgr> mScrollView;
+    /// A picture of the character, for a page without a board.
     Handle<ImageView> PortraitImage;
     Handle<Label> NameLabel;
     int mCurrentData = -1;

@@ -215,7 +215,13 @@ std::vector<Shot> shots() {
         {"ranking", [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingWindow", &root.transform()); }},
         {"ranking-reward",
          [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingRewardWindow", &root.transform()); }},
-        {"character", [](Object& root) { instantiate("Templates/Lobby/Character/CharacterPage", &root.transform()); }},
+        {"character",
+         [](Object& root) {
+             // The page's board makes its gunner from the main menu's catalogue, as in the lobby.
+             instantiate("Templates/Lobby/MainMenu/MainMenu", &root.transform());
+             frames(2);
+             instantiate("Templates/Lobby/Character/CharacterPage", &root.transform());
+         }},
     };
     // The weapon page with each gun picked: owned, buyable and locked ones, one levelling up and one being repaired.
     for (int id = 0; id < WeaponDefine::WEAPON_COUNT; ++id)
