@@ -52,6 +52,7 @@ public:
     static constexpr int PVP_WAVE = 3;
     static constexpr float SCAN_LINE_Z_MAX = 50;
     static constexpr float PRESENT_CARD_SCALE = 1.5f;
+    static constexpr const char* PRESENT_CARD_TEMPLATE = "Templates/Card/PresentCard";
 
     /// One resolved hit, from a shot or an explosion, as damage, score and missions read it.
     struct AttackInfo {
