@@ -10,6 +10,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWindows.h"
 #include "lobby/RegisterLobby.h"
+#include "lobby/shop/BattleShopWindows.h"
 #include "lobby/weapons/WeaponLobbyHooks.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
@@ -47,6 +48,9 @@ void prepareGameContent() {
         // The interface framework asks the lobby whether its main menu stands.
         static LobbyWindows lobbyWindows;
         uiSeams().lobby = &lobbyWindows;
+        // The battle's continue screen buys its diamonds in the lobby's shop.
+        static BattleShopWindows battleWindows;
+        uiSeams().battleWindows = &battleWindows;
         // The lobby signs in and shows rewarded videos and interstitials through the platform's wrappers.
         LobbyServices& services = lobbyServices();
         services.signIn = [](std::function<void(bool)> done) { SocialMgr::SignIn(std::move(done)); };

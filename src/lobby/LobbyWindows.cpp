@@ -15,6 +15,11 @@ bool LobbyWindows::hasMainMenu() const {
     return lobby && lobby->mainMenu();
 }
 
+void LobbyWindows::openShop(int shopTab) {
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeShopWindow(shopTab, false, {});
+}
+
 void LobbyWindows::openMail() {
     LobbyWindowOpener::open(MailWindowMgr::TEMPLATE);
 }

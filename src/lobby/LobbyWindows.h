@@ -10,6 +10,7 @@ public:
     bool mainMenuBuilt() const override;
     bool hasMainMenu() const override;
     void openMail() override;
+    void openShop(int shopTab) override;
 };
 
 } // namespace vorthane

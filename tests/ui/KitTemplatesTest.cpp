@@ -186,7 +186,7 @@ TEST_F(KitTemplatesTest, TheTopBarCountsAndSwitchesLayouts) {
     for (const TappableControl& control : ControlQuery::tappable())
         if (control.path.ends_with("DiamondBar/PlusButton"))
             click(control.point);
-    EXPECT_EQ(lobby.shopTab, 0) << "the diamond bar's plus opens the shop on its tab";
+    EXPECT_EQ(lobby.shopTab, 1) << "the diamond bar's plus opens the shop on its tab";
 }
 
 TEST_F(KitTemplatesTest, ACardShowsItsPassiveMarkAndAnEmptyPlaceChangesNothing) {

@@ -412,7 +412,7 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     Engine::instance().setDrawing(false);
     // The record's keys come first, so that a provider added before the game can still override them.
     static const bool battleState = (Commands::providers().insert(Commands::providers().begin(), describeRecord),
-                                     addStateProvider(BattleScript::describe), true);
+                                     addStateProvider(BattleScript::describe), addStateProvider(describeLobby), true);
     (void)battleState;
     mNextFrame = std::chrono::steady_clock::now();
 }

@@ -13,6 +13,9 @@
 #include "data/seams/DataSeams.h"
 #include "data/store/DataStoreHandler.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Objects.h"
+#include "lobby/menu/CharacterBoardMgr.h"
+#include "lobby/menu/WeaponDotMgr.h"
 
 namespace vorthane::drive {
 namespace {
@@ -46,6 +49,18 @@ void describeRecord(Value& state) {
     state.set("mails", Value(GlobalData::getMailData().getCount()));
     const CloudSaves* cloud = dataSeams().cloud;
     state.set("signedIn", Value(cloud && cloud->isSignedIn()));
+}
+
+void describeLobby(Value& state) {
+    const CharacterBoardMgr* board = findComponent<CharacterBoardMgr>();
+    if (!board)
+        return;
+    Value shown = Value::object();
+    shown.set("weapon", Value(board->weaponId()));
+    shown.set("index", Value(board->weaponIndex()));
+    shown.set("dots", Value(board->dotCount()));
+    shown.set("moving", Value(board->moving()));
+    state.set("board", std::move(shown));
 }
 
 std::optional<std::string> setRecord(std::string_view key, std::string_view value) {

@@ -12,6 +12,8 @@ namespace vorthane::drive {
 
 /// The record's half of the scripted player's state: counters, progress and the sign-in.
 void describeRecord(Value& state);
+/// The main menu's character board while it stands: `board:{weapon,index,dots,moving}`.
+void describeLobby(Value& state);
 /// Sets one value of the record and saves; an error message for an unknown key or a value it cannot take.
 std::optional<std::string> setRecord(std::string_view key, std::string_view value);
 

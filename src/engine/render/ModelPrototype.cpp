@@ -109,49 +109,29 @@ std::vector<float> readFloats(const tinygltf::Model& model, int accessorIndex, i
     return out;
 }
 
-std::string extrasText(const tinygltf::Value& extras) {
-    if (!extras.IsObject())
-        return {};
-    // tinygltf keeps extras as its own value tree; write it back out as JSON.
-    std::function<std::string(const tinygltf::Value&)> write = [&](const tinygltf::Value& v) -> std::string {
-        if (v.IsObject()) {
-            std::string s = "{";
-            bool first = true;
-            for (const std::string& key : v.Keys()) {
-                if (!first)
-                    s += ',';
-                first = false;
-                s += '"' + key + "\":" + write(v.Get(key));
-            }
-            return s + '}';
-        }
-        if (v.IsArray()) {
-            std::string s = "[";
-            for (size_t i = 0; i < v.ArrayLen(); ++i)
-                s += (i ? "," : "") + write(v.Get(static_cast<int>(i)));
-            return s + ']';
-        }
-        if (v.IsString()) {
-            std::string s = "\"";
-            for (char c : v.Get<std::string>()) {
-                if (c == '"' || c == '\\')
-                    s += '\\';
-                if (static_cast<unsigned char>(c) < 0x20)
-                    s += fmt::format("\\u{:04x}", c);
-                else
-                    s += c;
-            }
-            return s + '"';
-        }
-        if (v.IsBool())
-            return v.Get<bool>() ? "true" : "false";
-        if (v.IsInt())
-            return std::to_string(v.Get<int>());
-        if (v.IsNumber())
-            return fmt::format("{}", v.GetNumberAsDouble());
-        return "null";
-    };
-    return write(extras);
+// tinygltf keeps extras as its own value tree; the model keeps them as ours, read once for every copy it makes.
+Value extrasValue(const tinygltf::Value& v) {
+    if (v.IsObject()) {
+        Value::Members members;
+        for (const std::string& key : v.Keys())
+            members.emplace_back(key, extrasValue(v.Get(key)));
+        return Value(std::move(members));
+    }
+    if (v.IsArray()) {
+        Value::Array items;
+        for (size_t i = 0; i < v.ArrayLen(); ++i)
+            items.push_back(extrasValue(v.Get(static_cast<int>(i))));
+        return Value(std::move(items));
+    }
+    if (v.IsString())
+        return Value(v.Get<std::string>());
+    if (v.IsBool())
+        return Value(v.Get<bool>());
+    if (v.IsInt())
+        return Value(v.Get<int>());
+    if (v.IsNumber())
+        return Value(v.GetNumberAsDouble());
+    return Value();
 }
 
 std::shared_ptr<Material> makeMaterial(const tinygltf::Model& model, int index, bool skinned) {
@@ -332,7 +312,7 @@ std::shared_ptr<ModelPrototype> ModelPrototype::parse(std::span<const uint8_t> b
             return fail(fmt::format("node {} names a mesh or skin that is not there", node.name));
         node.mesh = source.mesh;
         node.skin = source.skin;
-        node.extras = extrasText(source.extras);
+        node.extras = source.extras.IsObject() ? extrasValue(source.extras) : Value();
         for (int child : source.children) {
             if (child < 0 || child >= nodeCount || prototype->mNodes[static_cast<size_t>(child)].parent >= 0 ||
                 child == i)

@@ -9,6 +9,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Value.h"
+
 namespace vorthane {
 
 class Material;
@@ -27,8 +29,8 @@ public:
         glm::vec3 scale{1};
         int mesh = -1;
         int skin = -1;
-        /// The node's glTF extras as JSON text ("" when none): components to add.
-        std::string extras;
+        /// The node's glTF extras (null when none): components to add.
+        Value extras;
     };
     struct MeshEntry {
         std::shared_ptr<Mesh> mesh;

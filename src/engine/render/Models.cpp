@@ -124,10 +124,7 @@ void addCollider(Object& object, const Value& collider, Object& root) {
     addComponent(object, "BoxCollider", settings, root);
 }
 
-void addExtras(Object& object, const std::string& extras, Object& root) {
-    if (extras.empty())
-        return;
-    const Value document = Value::parse(extras, object.name());
+void addExtras(Object& object, const Value& document, Object& root) {
     if (!document.isObject())
         return;
     for (const auto& [key, value] : document.members()) {

@@ -1,5 +1,6 @@
 #include "lobby/menu/MainMenuMgr.h"
 
+#include "battle/TemplateCatalog.h"
 #include "data/GlobalData.h"
 #include "data/defines/GameDefine.h"
 #include "data/records/MissionSaveData.h"
@@ -9,6 +10,7 @@
 #include "engine/controls/CanvasGroup.h"
 #include "engine/scene/Fields.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
@@ -18,6 +20,8 @@
 
 namespace vorthane {
 namespace {
+
+constexpr int SHOP_COIN_TAB = 2;
 
 void playSelect() {
     if (MenuSound* sound = MenuSound::GetInstance(); sound && GlobalData::getOptionData().getOptionData().isSoundFxOn())
@@ -52,6 +56,8 @@ void MainMenuMgr::onStart() {
         DoubleAdButton = found->handle();
     if (Debug)
         Debug->setActive(false);
+    if (CharacterBoardMgr* board = characterBoard())
+        board->setPlayer(TemplateCatalog::PLAYER_1);
     setMark();
     SetAdButton();
 }
@@ -60,8 +66,21 @@ void MainMenuMgr::onFrame() {
     SetAdButton();
 }
 
+CharacterBoardMgr* MainMenuMgr::characterBoard() const {
+    return Character ? Character->getComponent<CharacterBoardMgr>() : nullptr;
+}
+
+void MainMenuMgr::updateWeaponWaitImage() {
+    if (CharacterBoardMgr* board = characterBoard()) {
+        board->setWaitImage();
+        board->setWeaponName();
+    }
+}
+
 void MainMenuMgr::setMainMenuActive(bool state) {
-    if (Character)
+    if (CharacterBoardMgr* board = characterBoard())
+        board->setShow(state);
+    else if (Character)
         Character->setActive(state);
     for (CanvasGroup* group : {MainButtons.get(), LeftButtons.get(), RightButtons.get()})
         if (group) {
@@ -93,6 +112,12 @@ void MainMenuMgr::onSurvivalButtonClick() {
 
 void MainMenuMgr::onPvPButtonClick() {
     openItem(GameDefine::PVP, true);
+}
+
+void MainMenuMgr::onShopButtonClick() {
+    playSelect();
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeShopWindow(SHOP_COIN_TAB, true, {});
 }
 
 void MainMenuMgr::onWeaponButtonClick() {

@@ -7,6 +7,7 @@
 namespace vorthane {
 
 class CanvasGroup;
+class CharacterBoardMgr;
 
 /// The lobby's home screen: the groups of buttons that open the lobby's pages, their red dots, and the rewarded-video
 /// buttons that grant diamonds.
@@ -16,9 +17,12 @@ public:
 
     void setMainMenuActive(bool state);
     void setMark();
+    /// The character board shows the weapon timers' changes: its wait overlay and the weapon's name.
+    void updateWeaponWaitImage();
     void onStageButtonClick();
     void onSurvivalButtonClick();
     void onPvPButtonClick();
+    void onShopButtonClick();
     void onWeaponButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
@@ -30,6 +34,7 @@ public:
 
 private:
     void showRewardedVideo(int diamonds, bool doubleBonus);
+    CharacterBoardMgr* characterBoard() const;
     void openItem(int gameType, bool sound);
 
     Handle<Object> Character, Debug, AdButton, DoubleAdButton;

@@ -5,6 +5,7 @@
 #include "data/records/StageSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "data/records/WeaponSaveData.h"
+#include "lobby/daily/AttendanceReward.h"
 #include "ui/popup/PopupWindowHandler.h"
 
 namespace vorthane {
@@ -32,10 +33,8 @@ void MainMenuPopupWindowScheduler::doPopupWindowScheduler() {
     if (!bCheckWindow) {
         bCheckWindow = true;
         if (tutorialEnded()) {
-            if (GlobalData::isRecvLoginReward()) {
-                GlobalData::setRecvLoginReward(false);
-                queue(PopupWindowHandler::ID_DAILY_WINDOW);
-            }
+            if (GlobalData::isRecvLoginReward())
+                AttendanceReward::queueWindow();
             if (GlobalData::getCardData().isAttendance())
                 queue(PopupWindowHandler::ID_ATTENDANCE_REWARD_WINDOW);
             WeaponUnlockHandler(GlobalData::getWeaponHandler()).check();
@@ -49,10 +48,8 @@ void MainMenuPopupWindowScheduler::doPopupWindowScheduler() {
 }
 
 void MainMenuPopupWindowScheduler::doFinishTutorial() {
-    if (GlobalData::isRecvLoginReward()) {
-        GlobalData::setRecvLoginReward(false);
-        queue(PopupWindowHandler::ID_DAILY_WINDOW);
-    }
+    if (GlobalData::isRecvLoginReward())
+        AttendanceReward::queueWindow();
     doPopupWindowScheduler();
 }
 

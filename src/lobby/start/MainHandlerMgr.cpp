@@ -22,9 +22,11 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/DataQueue.h"
+#include "lobby/daily/AttendanceReward.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
+#include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
@@ -124,6 +126,7 @@ void MainHandlerMgr::Init() {
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();
         QuorvelCommon::GetTermsAgree();
+        AttendanceRewardKeeper::ensure();
         make(mBackground, DARK_BACKGROUND);
     }
     ProgressManager::SetProgressBar(&object());
@@ -419,6 +422,41 @@ void MainHandlerMgr::destroyYesNoWindow() {
     if (yesnoWindow)
         destroy(*yesnoWindow);
     yesnoWindow.reset();
+}
+
+Object* MainHandlerMgr::makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose) {
+    if (shopWindow)
+        return shopWindow.get();
+    Object* window = make(shopWindow, ShopWindowMgr::TEMPLATE);
+    if (!window)
+        return nullptr;
+    window->transform().setAsLastSibling();
+    // The shop brings counters of its own; the lobby's bar comes back with its back button.
+    bTopMenuBeforeShop = menuTop && menuTop->activeSelf();
+    if (menuTop)
+        menuTop->setActive(false);
+    if (auto* shop = window->getComponent<ShopWindowMgr>()) {
+        shop->init(shopType, showAll);
+        shop->setCallBack(std::move(onClose));
+    }
+    return window;
+}
+
+void MainHandlerMgr::destroyShopWindow() {
+    if (shopWindow)
+        destroy(*shopWindow);
+    shopWindow.reset();
+}
+
+void MainHandlerMgr::setTopMenu() {
+    if (menuTop && bTopMenuBeforeShop)
+        menuTop->setActive(true);
+    if (menuTop)
+        if (auto* bar = menuTop->getComponent<TopMenuMgr>()) {
+            bar->setType(bar->type());
+            bar->stepupCoinCount();
+            bar->stepupDiamondCount();
+        }
 }
 
 Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view name) {

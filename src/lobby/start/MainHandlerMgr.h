@@ -11,6 +11,8 @@
 
 namespace vorthane {
 
+class ShopWindowMgr;
+
 /// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
 /// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
 class MainHandlerMgr : public Component {
@@ -59,6 +61,12 @@ public:
     /// A notice that closes after a time; while one stands, another request returns it unchanged.
     Object* makeTimerWindow(int windowId, const std::string& text, double timeMs, Handle<Component> listener);
     void destroyTimerWindow();
+    /// The shop on a tab (1 diamonds, 2 coins), with both tabs or only that one; a second request while it stands
+    /// returns the standing shop. The callback is told when its back button closes it.
+    Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
+    void destroyShopWindow();
+    /// The top bar after the shop: its counters run to the record's values.
+    void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.
     static Transform* GetTransformInChildren(Object& root, std::string_view name);
 
@@ -83,8 +91,9 @@ private:
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
     bool mTermsPending = false;
+    bool bTopMenuBeforeShop = true;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon,
-        yesnoWindow, mTimerWindow;
+        yesnoWindow, mTimerWindow, shopWindow;
 };
 
 } // namespace vorthane

@@ -63,7 +63,7 @@ TEST(ModelPrototype, readsATinyModelIntoOurSpace) {
     const glm::vec3 turned = root.rotation * glm::vec3(0, 0, 1);
     EXPECT_NEAR(turned.x, -1, 1e-5f); // glTF's +90 about y takes +z to +x; mirrored, to -x
     EXPECT_EQ(model->nodes()[1].parent, 0);
-    EXPECT_EQ(model->nodes()[1].extras, R"({"collider":{"center":[0,0.5,0],"size":[1,1,1]}})");
+    EXPECT_EQ(model->nodes()[1].extras.dump(), R"({"collider":{"center":[0,0.5,0],"size":[1,1,1]}})");
 
     const ModelPrototype::MeshEntry& entry = model->meshes().at(0);
     const Mesh& mesh = *entry.mesh;
