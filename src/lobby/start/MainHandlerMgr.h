@@ -45,8 +45,6 @@ public:
     bool isWeaponPage() const { return bool(menuWeapon); }
     Object* weaponPage() const { return menuWeapon.get(); }
     Object* makeMainMenu();
-    /// The main menu shows the equipped guns again after their order, state or countdown changed.
-    void updateMainMenuWeapons();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
     void SetMainMenuActive(bool mainMenu, bool topBar);
     void setTopMenuType(int type);
