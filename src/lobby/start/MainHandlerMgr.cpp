@@ -550,8 +550,6 @@ Object* MainHandlerMgr::makeMainMenu() {
     return make(mMainMenu, MAIN_MENU);
 }
 
-void MainHandlerMgr::updateMainMenuWeapons() {}
-
 Object* MainHandlerMgr::makeWeapon() {
     Object* page = makePage(menuWeapon, WeaponMgr::TEMPLATE);
     SetMainMenuActive(false, true);

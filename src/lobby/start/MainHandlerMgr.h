@@ -48,8 +48,6 @@ public:
     bool isWeaponPage() const { return bool(menuWeapon); }
     Object* weaponPage() const { return menuWeapon.get(); }
     Object* makeMainMenu();
-    /// The main menu shows the equipped guns again after their order, state or countdown changed.
-    void updateMainMenuWeapons();
     /// The options window hides the main menu and the top bar while it stands.
     Object* makeOptionWindow();
     void destroyOptionWindow();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleStats.h"
 #include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
@@ -14,6 +15,7 @@
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
 #include "data/records/WeaponSaveData.h"
+#include "data/seams/DataSeams.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceSystem.h"
@@ -41,7 +43,9 @@
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
+#include "lobby/weapons/WeaponOpenWindowMgr.h"
 #include "lobby/weapons/WeaponScrollViewMgr.h"
+#include "lobby/weapons/WeaponUpgradeWindow.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -217,6 +221,19 @@ std::vector<Shot> shots() {
          [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingRewardWindow", &root.transform()); }},
         {"character", [](Object& root) { instantiate("Templates/Lobby/Character/CharacterPage", &root.transform()); }},
     };
+    list.push_back({"weapon-upgrade", [](Object& root) {
+                        GlobalData::getWeaponHandler().getWeaponDataByID(5)->setLevel(4);
+                        Object& window = instantiate("Templates/Weapon/WeaponUpgradeWindow", &root.transform());
+                        window.getComponent<WeaponUpgradeWindow>()->set(5);
+                    }});
+    list.push_back({"weapon-open", [](Object& root) {
+                        Object& window = instantiate("Templates/Weapon/WeaponOpenWindow", &root.transform());
+                        window.getComponent<WeaponOpenWindowMgr>()->startEvent(15);
+                    }});
+    list.push_back({"weapon-gift", [](Object& root) {
+                        Object& window = instantiate("Templates/Weapon/WeaponEventWindow", &root.transform());
+                        window.getComponent<WeaponEventWindowMgr>()->startEvent(11);
+                    }});
     // The weapon page with each gun picked: owned, buyable and locked ones, one levelling up and one being repaired.
     for (int id = 0; id < WeaponDefine::WEAPON_COUNT; ++id)
         list.push_back({"weapon-" + WeaponDefine::GetWeaponName(id).value_or("?"), [id](Object& root) {
@@ -257,6 +274,9 @@ int main(int argc, char** argv) {
     registerUiComponents();
     registerBattleComponents();
     registerLobbyComponents();
+    // The guns' stats by level come from their templates, as in the game.
+    static BattleStats stats;
+    dataSeams().stats = &stats;
     GlobalData::Init();
     ChargeData::init();
     Engine::instance().setDrawing(false);
