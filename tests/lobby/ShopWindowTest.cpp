@@ -1,8 +1,10 @@
 #include "LobbyFixture.h"
 #include "data/records/OptionSaveData.h"
+#include "data/seams/DataSeams.h"
 #include "engine/controls/Toggle.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/shop/ShopWindowMgr.h"
+#include "ui/text/MenuStringLines.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane::test {
@@ -15,9 +17,13 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         lobbyServices() = {};
+        // The transactions' messages come from the lobby's texts, as in the game.
+        before = dataSeams().texts;
+        dataSeams().texts = &texts;
     }
     void TearDown() override {
         lobbyServices() = {};
+        dataSeams().texts = before;
         LobbyTest::TearDown();
     }
     ShopWindowMgr& openShop(Object*& window, int tab, bool showAll) {
@@ -44,6 +50,8 @@ protected:
         ASSERT_NE(asked, nullptr);
         tap(*asked->findDescendant(yes ? "YesButton" : "NoButton"));
     }
+    MenuStringLines texts;
+    TextLines* before = nullptr;
     static bool shown(Object& window, const char* name) {
         return window.findDescendant(name, true)->activeInHierarchy();
     }
@@ -81,7 +89,8 @@ TEST_F(ShopWindowTest, BuyingCoinsPaysDiamondsSavesAndNotifiesInsideTheShop) {
     ASSERT_NE(notice, nullptr) << "the success notice stands inside the shop";
     EXPECT_EQ(text(*notice->findDescendant("Text")), "Coins added!");
     frame(12);
-    EXPECT_EQ(text(*window->findDescendant("TopMenu/CoinBar/Count")), "15,000") << "its own counter runs up";
+    EXPECT_EQ(text(*window->findDescendant("TopMenu")->findDescendant("CoinBar")->findDescendant("Count")), "15,000")
+        << "its own counter runs up";
 }
 
 TEST_F(ShopWindowTest, AShortageTurnsTheShopToItsDiamondTabOnYesAndStaysOnNo) {
