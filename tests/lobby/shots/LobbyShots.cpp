@@ -8,6 +8,9 @@
 
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
+#include "data/records/CardDataUnit.h"
+#include "data/records/CardSaveData.h"
+#include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "engine/controls/Canvas.h"
@@ -29,6 +32,8 @@
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
+#include "lobby/windows/LevelUpWindowMgr.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -116,6 +121,29 @@ std::vector<Shot> shots() {
              frames(60);
          }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
+        {"levelup",
+         [](Object& root) {
+             GlobalData::setLevelPoint(LevelPoint::getTotalPoint(14));
+             instantiate(LevelUpWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"pvp-rooms", [](Object& root) { instantiate("Templates/Window/PvPListWindow", &root.transform()); }},
+        {"attendance-cards",
+         [](Object& root) {
+             // Two attendance cards with their day's reward ready.
+             for (const int id : {1, 5})
+                 GlobalData::getCardData().add(CardDataUnit(id, 1, 0));
+             instantiate("Templates/Window/RewardListWindow", &root.transform());
+         }},
+        {"shop",
+         [](Object& root) {
+             Object& shop = instantiate(ShopWindowMgr::TEMPLATE, &root.transform());
+             shop.getComponent<ShopWindowMgr>()->init(ShopWindowMgr::SHOP_COIN, true);
+         }},
+        {"attendance",
+         [](Object& root) {
+             GlobalData::setAttendanceDays(4);
+             instantiate("Templates/Window/DailyWindow", &root.transform());
+         }},
     };
 }
 
