@@ -3,6 +3,8 @@
 #include "data/records/CardSaveData.h"
 #include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
+#include "data/records/MissionSaveData.h"
+#include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/windows/LevelUpWindowMgr.h"
 #include "lobby/windows/PvPListWindowMgr.h"
 #include "lobby/windows/RewardListWindowMgr.h"
@@ -11,7 +13,7 @@
 namespace vorthane::test {
 namespace {
 
-constexpr const char* REWARD_LIST = "Templates/Window/RewardListWindow";
+constexpr const char* REWARD_LIST = RewardListWindowMgr::TEMPLATE;
 constexpr const char* PVP_LIST = "Templates/Window/PvPListWindow";
 
 class SmallWindowsTest : public LobbyTest {
@@ -105,6 +107,38 @@ TEST_F(SmallWindowsTest, TheRoomListReportsTheRoomAndStaysUntilItsRequesterRemov
     Handle<Object> handle = window.handle();
     tap(*window.findDescendant("BackButton"));
     EXPECT_EQ(told, (std::vector<int>{PvPListWindowMgr::ROOM3, PvPListWindowMgr::CLOSE}));
+    EXPECT_FALSE(handle);
+}
+
+} // namespace
+} // namespace vorthane::test
+
+namespace vorthane::test {
+namespace {
+
+TEST_F(SmallWindowsTest, TheMissionRewardListPaysARepeatMissionForEachGoalReachedAndKeepsTheRest) {
+    MissionSaveData& missions = GlobalData::getMissionHandler();
+    MissionDataUnit* repeat = missions.getMissionDataByID(MissionDefine::ID_REPEAT_PLAY_STAGE);
+    ASSERT_NE(repeat, nullptr);
+    const int goal = repeat->getGoalCount();
+    ASSERT_GT(goal, 0);
+    repeat->setRecordCount(goal * 2 + goal / 2);
+    int rewardType = 0, twice = 0;
+    MissionCellMgr::rewardOf(*repeat, rewardType, twice);
+    const int64_t before = rewardType == 2 ? GlobalData::getDiamondCount() : GlobalData::getCoinCount();
+
+    int closed = 0;
+    Object* window = &open(RewardListWindowMgr::TEMPLATE);
+    auto* list = window->getComponent<RewardListWindowMgr>();
+    list->set(0, RewardListWindowMgr::TYPE_MISSION, [&] { ++closed; });
+    EXPECT_EQ(list->cellCount(), 1);
+    Handle<Object> handle = window->handle();
+    tap(*window->findDescendant("ConfirmButton"));
+    const int64_t after = rewardType == 2 ? GlobalData::getDiamondCount() : GlobalData::getCoinCount();
+    EXPECT_EQ(after - before, twice) << "two goals reached, paid twice over";
+    EXPECT_EQ(repeat->getRecordCount(), goal / 2) << "what is past the last goal counts towards the next";
+    EXPECT_FALSE(repeat->getRecvState());
+    EXPECT_EQ(closed, 1);
     EXPECT_FALSE(handle);
 }
 

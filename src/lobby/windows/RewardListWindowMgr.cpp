@@ -4,6 +4,8 @@
 #include "data/records/CardDataUnit.h"
 #include "data/records/CardDefine.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/MissionSaveData.h"
+#include "data/store/DataStoreHandler.h"
 #include "data/transactions/CardPackets.h"
 #include "data/transactions/PacketData.h"
 #include "engine/controls/ImageView.h"
@@ -12,9 +14,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Objects.h"
 #include "foundation/DataQueue.h"
+#include "foundation/StaticTools.h"
 #include "lobby/LobbySound.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
+#include "lobby/rewards/MissionCellMgr.h"
 #include "ui/cards/CardMgr.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/sprites/SpriteMgr.h"
@@ -25,7 +29,9 @@ namespace vorthane {
 namespace {
 
 constexpr int RESULT_STREAM_SIZE = 255;
-constexpr int CARD_REWARD_LINE = 43;
+constexpr int CARD_REWARD_LINE = 43, MISSION_REWARD_LINE = 0;
+constexpr int MISSION_TYPES[] = {MissionDefine::TYPE_DAILY, MissionDefine::TYPE_REPEAT,
+                                 MissionDefine::TYPE_ACHIEVEMENT};
 constexpr int ATTENDANCE_READY = 1;
 constexpr const char* CARD_TEMPLATE = "Templates/Card/Card";
 /// The card widget's own width, which a frame scales it from.
@@ -89,8 +95,12 @@ void RewardListWindowMgr::set(int windowId, int type, OnWindowClose callback) {
 
 void RewardListWindowMgr::fill() {
     bFilled = true;
-    if (!Cell || iType != TYPE_ATTANDANCE)
+    if (!Cell)
         return;
+    if (iType == TYPE_MISSION) {
+        fillMissions();
+        return;
+    }
     Transform* content = Cell->transform().parent();
     CardSaveData& cards = GlobalData::getCardData();
     const std::string line = MenuString::loadSourceText(MenuString::DIALOG, CARD_REWARD_LINE).value_or("");
@@ -110,12 +120,55 @@ void RewardListWindowMgr::fill() {
     }
 }
 
+void RewardListWindowMgr::addCell(int iconType, const std::string& message) {
+    Object& made = clone(*Cell, Cell->transform().parent());
+    made.setActive(true);
+    if (auto* cell = made.getComponent<RewardListCellMgr>())
+        cell->set(iconType, message);
+    ++iCellCount;
+}
+
+void RewardListWindowMgr::fillMissions() {
+    const std::string line = MenuString::loadSourceText(MenuString::REWARD, MISSION_REWARD_LINE).value_or("");
+    MissionSaveData& missions = GlobalData::getMissionHandler();
+    for (const int type : MISSION_TYPES)
+        for (int n = 0; n < missions.getCountByType(type, true, false); ++n) {
+            const MissionDataUnit* mission = missions.getMissionDataByIndex(type, true, false, n);
+            if (!mission)
+                continue;
+            int rewardType = 0, count = 0;
+            MissionCellMgr::rewardOf(*mission, rewardType, count);
+            addCell(
+                rewardType,
+                MenuString::replaceText(lobbyText::fill(
+                    line, {{"*00", MenuString::getMissionText(mission->getID(), mission->getGoalCount()).value_or("")},
+                           {"*01", MenuString::getAssetTypeName(rewardType).value_or("")},
+                           {"*02", StaticTools::getNumberCommaString(count)}})));
+        }
+}
+
 void RewardListWindowMgr::onConfirmButtonClick() {
     playLobbySound(MenuSound::SOUND_SELECT);
-    if (iType == TYPE_ATTANDANCE)
-        recvAttandnaceReward();
+    if (iType == TYPE_MISSION)
+        recvMissionReward();
     else
-        close();
+        recvAttandnaceReward();
+}
+
+void RewardListWindowMgr::recvMissionReward() {
+    MissionSaveData& missions = GlobalData::getMissionHandler();
+    bool granted = false;
+    for (const int type : MISSION_TYPES)
+        for (int n = missions.getCountByType(type, true, false); n > 0; --n) {
+            MissionDataUnit* mission = missions.getMissionData(type, true, false);
+            int rewardType = 0, paid = 0;
+            if (mission && MissionCellMgr::receive(*mission, rewardType, paid))
+                granted = true;
+        }
+    if (granted)
+        DataStoreHandler::save();
+    lobbyWindow::refreshTopBar();
+    close();
 }
 
 void RewardListWindowMgr::recvAttandnaceReward() {

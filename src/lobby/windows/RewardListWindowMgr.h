@@ -26,10 +26,12 @@ private:
     Handle<Object> mCard;
 };
 
-/// Every reward waiting to be collected, collected together on confirm: the daily rewards of the attendance cards.
+/// Every reward waiting to be collected, collected together on confirm: the daily rewards of the attendance cards,
+/// or the rewards of the complete missions.
 class RewardListWindowMgr : public Component, public PopupClosingWindow {
 public:
     static constexpr int TYPE_MISSION = 1, TYPE_ATTANDANCE = 2;
+    static constexpr const char* TEMPLATE = "Templates/Window/RewardListWindow";
     using OnWindowClose = std::function<void()>;
 
     void set(int windowId, int type, OnWindowClose callback);
@@ -37,6 +39,7 @@ public:
     void setPopupClose(std::function<void()> onClose) override { SetPopupWindowClose(std::move(onClose)); }
     void onConfirmButtonClick();
     void recvAttandnaceReward();
+    void recvMissionReward();
     int cellCount() const { return iCellCount; }
 
     void onStart() override;
@@ -45,6 +48,8 @@ public:
 
 private:
     void fill();
+    void fillMissions();
+    void addCell(int iconType, const std::string& message);
     void close();
 
     Handle<Object> Cell;
