@@ -80,8 +80,11 @@ void CharacterBoardMgr::setShow(bool on) {
     if (!mCanvasGroup)
         if (auto* group = object().getComponent<CanvasGroup>())
             mCanvasGroup = group->handleAs<CanvasGroup>();
-    if (mCanvasGroup)
+    if (mCanvasGroup) {
         mCanvasGroup->alpha = on ? 1.0f : 0.0f;
+        // A hidden board neither turns nor slides under a finger meant for the page in front.
+        mCanvasGroup->blocksRaycasts = on;
+    }
     if (PlayerRectMgr* view = mCurrentPlayer.get()) {
         RectTransform& rect = view->CachedRectTransform();
         rect.setOffsetMin(on ? player_offsetMin : OUT_OF_SIGHT);
