@@ -9,14 +9,13 @@
 #include "data/store/DataStoreHandler.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/scene/Fields.h"
-#include "lobby/LobbyServices.h"
+#include "lobby/RewardedVideo.h"
 #include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/topbar/TopMenuMgr.h"
-#include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
 namespace {
@@ -150,8 +149,7 @@ void MainMenuMgr::openItem(int gameType, bool sound) {
 }
 
 void MainMenuMgr::SetAdButton() {
-    const LobbyServices& services = lobbyServices();
-    isReadyRewardedAd = services.rewardedVideoReady && services.rewardedVideoReady();
+    isReadyRewardedAd = rewardedVideo::ready();
     const bool doubled = GlobalData::getDoubleBonus() == 1;
     setActiveIfChanged(AdButton.get(), isReadyRewardedAd && !doubled);
     setActiveIfChanged(DoubleAdButton.get(), isReadyRewardedAd && doubled);
@@ -166,32 +164,15 @@ void MainMenuMgr::OnDoubleAdButtonClick() {
 }
 
 void MainMenuMgr::showRewardedVideo(int diamonds, bool doubleBonus) {
-    const LobbyServices& services = lobbyServices();
-    if (!services.showRewardedVideo)
-        return;
-    const bool music = GlobalData::getOptionData().getOptionData().isMusicOn();
-    auto lobbyMusic = [music](bool play) {
-        if (MenuSound* sound = MenuSound::GetInstance(); sound && music)
-            sound->PlayBGM(play);
-    };
-    lobbyMusic(false);
-    ProgressManager::makeProgressBar();
-    services.showRewardedVideo([diamonds, doubleBonus, lobbyMusic](int result) {
-        if (result == LobbyServices::SUCCESS_CLOSE || result == LobbyServices::SUCCESS) {
-            if (doubleBonus)
-                GlobalData::setDoubleBonus(2);
-            GlobalData::plusDiamondCount(diamonds);
-            DataStoreHandler::save();
-            if (PopupWindowHandler* popups = PopupWindowHandler::getInstance()) {
-                PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
-                popups->addWindow(request);
-            }
-            if (result == LobbyServices::SUCCESS_CLOSE)
-                lobbyMusic(true);
-        } else if (result == LobbyServices::CLOSE) {
-            lobbyMusic(true);
+    rewardedVideo::play([diamonds, doubleBonus] {
+        if (doubleBonus)
+            GlobalData::setDoubleBonus(2);
+        GlobalData::plusDiamondCount(diamonds);
+        DataStoreHandler::save();
+        if (PopupWindowHandler* popups = PopupWindowHandler::getInstance()) {
+            PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
+            popups->addWindow(request);
         }
-        ProgressManager::destoryProgressBar();
     });
 }
 

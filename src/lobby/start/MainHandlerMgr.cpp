@@ -32,6 +32,7 @@
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
+#include "lobby/windows/RewardListWindowMgr.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
 #include "platform/maker/TermsManager.h"
@@ -528,6 +529,17 @@ void MainHandlerMgr::destroyShopWindow() {
     if (shopWindow)
         destroy(*shopWindow);
     shopWindow.reset();
+}
+
+Object* MainHandlerMgr::makeRewardListWindow(std::function<void()> onClose) {
+    Object* window = tryInstantiate(RewardListWindowMgr::TEMPLATE, &transform());
+    if (!window)
+        return nullptr;
+    window->setActive(true);
+    window->transform().setAsLastSibling();
+    if (auto* list = window->getComponent<RewardListWindowMgr>())
+        list->set(0, RewardListWindowMgr::TYPE_MISSION, std::move(onClose));
+    return window;
 }
 
 void MainHandlerMgr::setTopMenu() {

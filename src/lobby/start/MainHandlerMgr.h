@@ -77,6 +77,8 @@ public:
     /// returns the standing shop. The callback is told when its back button closes it.
     Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
     void destroyShopWindow();
+    /// The list of the complete missions' rewards, which collects them all on confirm.
+    Object* makeRewardListWindow(std::function<void()> onClose);
     /// The top bar after the shop: its counters run to the record's values.
     void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.

@@ -10,7 +10,9 @@
 #include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
+#include "data/records/CardDataUnit.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
@@ -42,10 +44,12 @@
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
 #include "lobby/weapons/WeaponOpenWindowMgr.h"
 #include "lobby/weapons/WeaponScrollViewMgr.h"
 #include "lobby/weapons/WeaponUpgradeWindow.h"
+#include "lobby/windows/LevelUpWindowMgr.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -220,6 +224,29 @@ std::vector<Shot> shots() {
         {"ranking-reward",
          [](Object& root) { instantiate("Templates/Lobby/Ranking/RankingRewardWindow", &root.transform()); }},
         {"character", [](Object& root) { instantiate("Templates/Lobby/Character/CharacterPage", &root.transform()); }},
+        {"levelup",
+         [](Object& root) {
+             GlobalData::setLevelPoint(LevelPoint::getTotalPoint(14));
+             instantiate(LevelUpWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"pvp-rooms", [](Object& root) { instantiate("Templates/Window/PvPListWindow", &root.transform()); }},
+        {"attendance-cards",
+         [](Object& root) {
+             // Two attendance cards with their day's reward ready.
+             for (const int id : {1, 5})
+                 GlobalData::getCardData().add(CardDataUnit(id, 1, 0));
+             instantiate("Templates/Window/RewardListWindow", &root.transform());
+         }},
+        {"shop",
+         [](Object& root) {
+             Object& shop = instantiate(ShopWindowMgr::TEMPLATE, &root.transform());
+             shop.getComponent<ShopWindowMgr>()->init(ShopWindowMgr::SHOP_COIN, true);
+         }},
+        {"attendance",
+         [](Object& root) {
+             GlobalData::setAttendanceDays(4);
+             instantiate("Templates/Window/DailyWindow", &root.transform());
+         }},
     };
     list.push_back({"weapon-upgrade", [](Object& root) {
                         GlobalData::getWeaponHandler().getWeaponDataByID(5)->setLevel(4);
