@@ -107,6 +107,16 @@ Object& cardPage(Object& root, int tab) {
     return page;
 }
 
+/// A drawn class-C copy merging into a held class-D card, some frames in.
+void merge(Object& root, int after) {
+    Object& window = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
+    const CardDataUnit held = MakeCardData::make(14, 0, 3), drawn = MakeCardData::make(14, 1, 2);
+    CardDataUnit merged = held;
+    merged.addExp(drawn.getTotalExp());
+    window.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
+    frames(after);
+}
+
 struct Shot {
     std::string name;
     std::function<void(Object&)> fill;
@@ -186,24 +196,8 @@ std::vector<Shot> shots() {
              frames(3);
              page.getComponentInChildren<CardDeckMgr>()->makeSellCardWindow(31);
          }},
-        {"card-merge",
-         [](Object& root) {
-             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
-             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
-             CardDataUnit merged = held;
-             merged.addExp(drawn.getTotalExp());
-             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
-             frames(60);
-         }},
-        {"card-merge-done",
-         [](Object& root) {
-             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
-             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
-             CardDataUnit merged = held;
-             merged.addExp(drawn.getTotalExp());
-             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
-             frames(200);
-         }},
+        {"card-merge", [](Object& root) { merge(root, 60); }},
+        {"card-merge-done", [](Object& root) { merge(root, 200); }},
         {"lottery-chest-opening",
          [](Object& root) {
              GlobalData::addCardTicketCount(1);
