@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +10,18 @@
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
+#include "battle/actors/Prop.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/hud/Panels.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
+#include "data/battle/GameStartData.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Transform.h"
+#include "foundation/Tools.h"
 #include "platform/ads/AdHandler.h"
 #include "ui/windows/ProgressManager.h"
 
@@ -206,6 +212,47 @@ TEST_F(BattleAds, WithoutAVideoNothingWaitsForOneAndTheWayOutShowsTheInterstitia
     run("run 0.5");
     EXPECT_FALSE(ProgressManager::current());
     EXPECT_NE(scene(), "Hexmarrow");
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
+    run("battle BOSS 0 0 auto");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    Player* player = battle->GetPlayerScript();
+    using M = Character::MOTION;
+    const std::set<M> attacks = {M::MOTION_TANK_ATTACK_LEFT, M::MOTION_TANK_ATTACK_RIGHT, M::MOTION_TANK_STOMP,
+                                 M::MOTION_TANK_DASH,        M::MOTION_TANK_THROW,        M::MOTION_TANK_LEAPATTACK};
+    std::set<M> used;
+    bool rockShotDown = false;
+    for (int step = 0; step < 60 * 120 && (used != attacks || !rockShotDown); ++step) {
+        // Auto-play only ever aims at zombies; once a rock is flying, the gun is turned on it and fired as a
+        // player would, and auto-play takes over again when it is gone.
+        const Prop* flying = nullptr;
+        for (const Prop* prop : battle->GetPropList())
+            if (prop->GetPropIdx() == TemplateCatalog::ROCK && !prop->object().destroyed() &&
+                !prop->object().getComponentInParent<Enemy>())
+                flying = prop;
+        GameStartData::mAutoPlay = !flying;
+        if (flying) {
+            player->ResetAutoTarget();
+            const glm::vec3 c = battle->GetMainCamera()->transform().position();
+            const glm::vec3 r = flying->transform().position();
+            float yaw = Tools::Angle::GetAngle360(c.x, -c.z, r.x, -r.z);
+            float pitch = Tools::Angle::GetAngle360(-c.y, -c.z, -r.y, -r.z);
+            player->SetRotateAngle(pitch > 180 ? pitch - 360 : pitch, yaw > 180 ? yaw - 360 : yaw);
+            player->Shoot(Player::NORMAL);
+            rockShotDown |= flying->GetHp() <= 0;
+        }
+        run("run 0.0167");
+        if (const Enemy* boss = battle->GetBoss(); boss && attacks.count(boss->GetMotion()))
+            used.insert(boss->GetMotion());
+        if (GameResultData::mResultCode != GameResultData::EXIT)
+            break;
+    }
+    for (M attack : attacks)
+        EXPECT_TRUE(used.count(attack)) << "motion " << int(attack);
+    EXPECT_TRUE(rockShotDown) << "shots broke a thrown rock in the air";
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 

@@ -77,6 +77,10 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
         number = TutorialHandler::FINISHED;
     if (!number)
         return "VALUE must be a whole number";
+    // Before any lobby or battle has made the record there is none to change; make the new game's now, so that
+    // what is set here is what the first battle plays with.
+    if (!GlobalData::isInit())
+        GlobalData::Init();
     if (key == "coins")
         GlobalData::calCoinCount(*number - GlobalData::getCoinCount());
     else if (key == "diamonds")
