@@ -6,6 +6,7 @@
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
+#include "lobby/pvp/RegisterPvPScreens.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/stage/StageCellMgr.h"
 #include "lobby/stage/StageMgr.h"
@@ -34,6 +35,7 @@ void registerLobbyComponents() {
     Registry::handler<MainMenuMgr>("OnDoubleAdButtonClick", &MainMenuMgr::OnDoubleAdButtonClick);
     registerRewardScreens();
     registerCardScreens();
+    registerPvPScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

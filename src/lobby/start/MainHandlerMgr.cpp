@@ -248,8 +248,12 @@ void MainHandlerMgr::applyBattleResult() {
 }
 
 void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {
-    if (tutorialRunning() || gameType == GameDefine::PVP) {
+    if (tutorialRunning()) {
         StartGame(gameType, areaIndex, stageIndex, autoPlay);
+        return;
+    }
+    if (gameType == GameDefine::PVP) {
+        startPvPRoad(stageIndex);
         return;
     }
     PopupWindowHandler* popups = PopupWindowHandler::getInstance();

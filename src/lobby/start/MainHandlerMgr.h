@@ -8,8 +8,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
+#include "lobby/pvp/PvPMatching.h"
 
 namespace vorthane {
+
+class MultiplayPlayer;
 
 /// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
 /// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
@@ -69,6 +72,22 @@ private:
     static inline int sAppliedBattles = 0;
 
     Object* makePage(Handle<Object>& slot, const char* templatePath);
+
+    // The road to an online match: the gates, the wait window, the room's handshake and the two ways into battle.
+    void startPvPRoad(int roomIndex);
+    void makeWaitWindow();
+    void StartPvP(int stageIndex);
+    void onMatchingMessage(MultiplayPlayer* participant);
+    void StartPvPGame();
+    void StartAIGame();
+    void showNoNetwork();
+    /// Asks whether to sign in; yes runs the title flow again, now signing in.
+    void makeAskLoginWindow();
+    void GotoTitle();
+
+    int iPvPIndex = 0;
+    PvPMatching mMatching;
+    Handle<Object> mWaitWindow;
 
     bool mTermsPending = false;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, yesnoWindow;
