@@ -7,6 +7,7 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
+#include "battle/hud/EnemyCountInfo.h"
 #include "battle/pvp/PvPBot.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
@@ -143,6 +144,16 @@ void describe(Value& state) {
         match.set("progress", Value(battle->GetMyPvPProgress()));
         match.set("opponentProgress", Value(battle->GetOpponentPvPProgress()));
         match.set("bot", Value(battle->GetPvPBot() ? battle->GetPvPBot()->GetAILevel() : 0));
+        const EnemyCountInfo* rival = battle->GetOpponentEnemyCountInfo();
+        match.set("opponentKills", Value(rival ? rival->GetEnemyCount() : 0));
+        match.set("area", Value(waves ? waves->GetAreaIdx() : -1));
+        match.set("stage", Value(waves ? waves->GetStageIdx() : -1));
+        Value carried = Value::array();
+        if (player)
+            for (const auto& weapon : player->GetWeaponDataList())
+                if (weapon)
+                    carried.push(Value(weapon->mWeaponIdx));
+        match.set("weapons", std::move(carried));
         out.set("pvp", std::move(match));
     }
     Value zombies = Value::array();

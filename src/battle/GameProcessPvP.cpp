@@ -44,7 +44,6 @@ constexpr int PLAN_COOLDOWN = 50, PLAN_REGENERATION = 7;
 constexpr int MATCH_WEAPONS = 5, WEAPON_IDS = 20;
 constexpr int BOSS_LEVEL = 2;
 constexpr int TOUCH_TO_CONTINUE_MS = 2000;
-constexpr int WEAPON_ID_COUNT = 20;
 constexpr int TEXT_WAVE_CLEARED = 0, TEXT_OPPONENT_WON = 6, TEXT_OPPONENT_GONE = 7;
 
 int roomIndex() {

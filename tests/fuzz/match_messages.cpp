@@ -9,9 +9,9 @@
 
 #include "battle/pvp/MatchingPacket.h"
 #include "battle/pvp/PvPMatch.h"
+#include "battle/pvp/PvPMatching.h"
 #include "battle/pvp/PvPPacket.h"
 #include "data/records/PvPMatchingCheck.h"
-#include "lobby/pvp/PvPMatching.h"
 #include "platform/social/MultiplayPlayer.h"
 
 namespace {

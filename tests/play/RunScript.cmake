@@ -14,7 +14,13 @@ if(localeLine)
   string(REGEX REPLACE "^# locale: " "" locale "${localeLine}")
   set(locale --locale ${locale})
 endif()
-execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${SCRIPT}
+# And for frames that take real time, where the game talks to its services, with a line "# pace: real".
+set(pace "")
+file(STRINGS ${SCRIPT} paceLine REGEX "^# pace: real$" LIMIT_COUNT 1)
+if(paceLine)
+  set(pace --real-time)
+endif()
+execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${pace} ${SCRIPT}
                 OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")

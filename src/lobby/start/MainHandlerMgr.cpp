@@ -31,6 +31,7 @@
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
 #include "platform/maker/TermsManager.h"
+#include "platform/social/SocialMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -116,6 +117,7 @@ void MainHandlerMgr::Init() {
         GlobalData::Init();
         DataStoreHandler::Init();
         ChargeData::init();
+        SocialMgr::init();
         QuorvelSave::loadFile();
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "battle/pvp/PvPMatching.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
-#include "lobby/pvp/PvPMatching.h"
 
 namespace vorthane {
 

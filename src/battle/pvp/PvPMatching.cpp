@@ -1,4 +1,4 @@
-#include "lobby/pvp/PvPMatching.h"
+#include "battle/pvp/PvPMatching.h"
 
 #include "data/records/PvPMatchingCheck.h"
 
