@@ -87,8 +87,10 @@ void GameProcess::UpdateRank() {
 }
 
 void GameProcess::GameClear() {
-    if (GameStartData::mGameType == GameDefine::PVP)
-        return; // A match ends through its own messages, which come with online play.
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        PvPResult(PvPStatus::WIN, PvPStatus::LOSE);
+        return;
+    }
     if (GameResultData::mResultCode == GameResultData::GAMECLEAR)
         return;
     GameResultData::mBossHp = 0;
@@ -109,8 +111,10 @@ void GameProcess::GameClear() {
 }
 
 void GameProcess::GameOver() {
-    if (GameStartData::mGameType == GameDefine::PVP)
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        PvPResult(PvPStatus::LOSE, PvPStatus::WIN);
         return;
+    }
     if (GameResultData::mResultCode == GameResultData::GAMEOVER)
         return;
     GameResultData::mResultCode = GameResultData::GAMEOVER;

@@ -7,6 +7,7 @@
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/options/RegisterOptionScreens.h"
+#include "lobby/pvp/RegisterPvPScreens.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/shop/RegisterShopScreens.h"
 #include "lobby/stage/StageCellMgr.h"
@@ -44,6 +45,7 @@ void registerLobbyComponents() {
     registerShopScreens();
     registerWeaponScreens();
     registerOptionScreens();
+    registerPvPScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

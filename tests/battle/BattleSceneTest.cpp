@@ -13,6 +13,8 @@
 #include "battle/actors/Prop.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/hud/Panels.h"
+#include "battle/pvp/PvPInfo.h"
+#include "battle/pvp/PvPPlayerInfo.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
@@ -253,6 +255,37 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
     for (M attack : attacks)
         EXPECT_TRUE(used.count(attack)) << "motion " << int(attack);
     EXPECT_TRUE(rockShotDown) << "shots broke a thrown rock in the air";
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+// The race against the bot, won: every zombie and then the own boss fall before the bot is through. The winner's
+// panel shows twice the fee, the coins are paid and the room's rating rises by 40 from the 20 the match cost.
+TEST_F(BattleScene, BeatingTheBotToTheBossWinsTwiceTheFee) {
+    run("battle PVP -1 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    run("wait Canvas/PvPInfo/Countdown 5");
+    run("gone Canvas/PvPInfo 15");
+    ASSERT_EQ(battle->GetGameState(), GameProcess::PLAY);
+    const int64_t coins = GlobalData::getCoinCount();
+    for (int i = 0; i < 600 && battle->GetGameState() != GameProcess::PVP_RESULT; ++i) {
+        for (Enemy* enemy : battle->GetEnemyList())
+            if (enemy->GetHp() > 0)
+                enemy->Damage({GameProcess::MAX_DAMAGE, battle->GetPlayerScript(), enemy, 0, 1, false});
+        run("run 0.25");
+    }
+    ASSERT_EQ(battle->GetGameState(), GameProcess::PVP_RESULT);
+    ASSERT_TRUE(battle->GetPvPMatch().outcome());
+    EXPECT_EQ(battle->GetPvPMatch().outcome()->mine, pvp::STATUS::WIN);
+    EXPECT_EQ(battle->GetPvPMatch().outcome()->opponent, pvp::STATUS::LOSE);
+    EXPECT_EQ(battle->GetPvPInfo()->GetMyPlayerInfo()->GetCoin(), 2000);
+    EXPECT_EQ(battle->GetPvPInfo()->GetOpponentPlayerInfo()->GetCoin(), 0);
+    EXPECT_EQ(GlobalData::getCoinCount(), coins + 2000);
+    EXPECT_FLOAT_EQ(GlobalData::getPvPWinRate(GameStartData::mPvPRoomIdx), 40);
+    // The bot's own clear, when it comes, changes nothing.
+    run("run 30");
+    EXPECT_EQ(battle->GetPvPMatch().outcome()->mine, pvp::STATUS::WIN);
+    EXPECT_EQ(GlobalData::getCoinCount(), coins + 2000);
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 

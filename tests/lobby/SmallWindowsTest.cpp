@@ -4,9 +4,9 @@
 #include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
+#include "lobby/pvp/PvPListWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/windows/LevelUpWindowMgr.h"
-#include "lobby/windows/PvPListWindowMgr.h"
 #include "lobby/windows/RewardListWindowMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 
@@ -94,18 +94,18 @@ TEST_F(SmallWindowsTest, TheAttendanceCardListMailsEveryWaitingRewardOnConfirm) 
 
 TEST_F(SmallWindowsTest, TheRoomListReportsTheRoomAndStaysUntilItsRequesterRemovesIt) {
     Object& window = open(PVP_LIST);
-    EXPECT_EQ(partText(window, "CoinCountLabel"), "5,000");
-    EXPECT_EQ(partText(*window.findDescendant("Room5Button"), "Fee"), "~ x 10,000");
+    EXPECT_EQ(partText(*window.findDescendant("Coins"), "Value"), "5,000");
+    EXPECT_EQ(partText(*window.findDescendant("Room5Button"), "Fee"), "~10,000");
     tap(*window.findDescendant("Room1Button"));
     EXPECT_FALSE(window.destroyed()) << "without a callback a room does nothing";
 
     std::vector<int> told;
     auto* rooms = window.getComponent<PvPListWindowMgr>();
-    rooms->SetClose([&](PvPListWindowMgr::ROOM room) { told.push_back(room); });
+    rooms->SetClose([&](int room) { told.push_back(room); });
     tap(*window.findDescendant("Room3Button"));
     EXPECT_FALSE(window.destroyed());
     Handle<Object> handle = window.handle();
-    tap(*window.findDescendant("BackButton"));
+    tap(*window.findDescendant("CloseButton"));
     EXPECT_EQ(told, (std::vector<int>{PvPListWindowMgr::ROOM3, PvPListWindowMgr::CLOSE}));
     EXPECT_FALSE(handle);
 }

@@ -12,7 +12,6 @@
 #include "lobby/shop/ShopScrollViewMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/windows/LevelUpWindowMgr.h"
-#include "lobby/windows/PvPListWindowMgr.h"
 #include "lobby/windows/RewardListWindowMgr.h"
 
 namespace vorthane {
@@ -45,13 +44,6 @@ void registerShopScreens() {
     Registry::component<RewardListWindowMgr>("RewardListWindowMgr");
     Registry::handler<RewardListWindowMgr>("onConfirmButtonClick", &RewardListWindowMgr::onConfirmButtonClick);
     Registry::component<RewardListCellMgr>("RewardListCellMgr");
-    Registry::component<PvPListWindowMgr>("PvPListWindowMgr");
-    Registry::handler<PvPListWindowMgr>("OnCloseButtonClick", &PvPListWindowMgr::OnCloseButtonClick);
-    Registry::handler<PvPListWindowMgr>("OnRoom1ButtonClick", &PvPListWindowMgr::OnRoom1ButtonClick);
-    Registry::handler<PvPListWindowMgr>("OnRoom2ButtonClick", &PvPListWindowMgr::OnRoom2ButtonClick);
-    Registry::handler<PvPListWindowMgr>("OnRoom3ButtonClick", &PvPListWindowMgr::OnRoom3ButtonClick);
-    Registry::handler<PvPListWindowMgr>("OnRoom4ButtonClick", &PvPListWindowMgr::OnRoom4ButtonClick);
-    Registry::handler<PvPListWindowMgr>("OnRoom5ButtonClick", &PvPListWindowMgr::OnRoom5ButtonClick);
 }
 
 } // namespace vorthane

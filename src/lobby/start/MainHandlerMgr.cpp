@@ -36,6 +36,7 @@
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
 #include "platform/maker/TermsManager.h"
+#include "platform/social/SocialMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -129,6 +130,7 @@ void MainHandlerMgr::Init() {
         GlobalData::Init();
         DataStoreHandler::Init();
         ChargeData::init();
+        SocialMgr::init();
         QuorvelSave::loadFile();
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();
@@ -262,8 +264,12 @@ void MainHandlerMgr::applyBattleResult() {
 }
 
 void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {
-    if (tutorialRunning() || gameType == GameDefine::PVP) {
+    if (tutorialRunning()) {
         StartGame(gameType, areaIndex, stageIndex, autoPlay);
+        return;
+    }
+    if (gameType == GameDefine::PVP) {
+        startPvPRoad(stageIndex);
         return;
     }
     PopupWindowHandler* popups = PopupWindowHandler::getInstance();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/pvp/PvPMatching.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -12,6 +13,7 @@
 namespace vorthane {
 
 class ShopWindowMgr;
+class MultiplayPlayer;
 
 /// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
 /// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
@@ -103,6 +105,22 @@ private:
     static inline int sAppliedBattles = 0;
 
     Object* makePage(Handle<Object>& slot, const char* templatePath);
+
+    // The road to an online match: the gates, the wait window, the room's handshake and the two ways into battle.
+    void startPvPRoad(int roomIndex);
+    void makeWaitWindow();
+    void StartPvP(int stageIndex);
+    void onMatchingMessage(MultiplayPlayer* participant);
+    void StartPvPGame();
+    void StartAIGame();
+    void showNoNetwork();
+    /// Asks whether to sign in; yes runs the title flow again, now signing in.
+    void makeAskLoginWindow();
+    void GotoTitle();
+
+    int iPvPIndex = 0;
+    PvPMatching mMatching;
+    Handle<Object> mWaitWindow;
 
     bool mTermsPending = false;
     bool bTopMenuBeforeShop = true;

@@ -9,12 +9,13 @@ namespace vorthane {
 
 class Label;
 
-/// The online rooms before a match: five entry fees to choose from, and the player's coins beside them.
+/// The list of the five online rooms, each with its entry fee; it reports the room chosen and stays until its
+/// requester takes it down.
 class PvPListWindowMgr : public Component {
 public:
-    enum ROOM { CLOSE = 0, ROOM1, ROOM2, ROOM3, ROOM4, ROOM5 };
+    enum ROOM { CLOSE = 0, ROOM1 = 1, ROOM2 = 2, ROOM3 = 3, ROOM4 = 4, ROOM5 = 5 };
     static constexpr int ROOM_COUNT = 5;
-    using OnWindowClose = std::function<void(ROOM room)>;
+    using OnWindowClose = std::function<void(int room)>;
 
     void SetClose(OnWindowClose callback) { mCallback = std::move(callback); }
     void OnCloseButtonClick();
@@ -23,7 +24,6 @@ public:
     void OnRoom3ButtonClick() { choose(ROOM3); }
     void OnRoom4ButtonClick() { choose(ROOM4); }
     void OnRoom5ButtonClick() { choose(ROOM5); }
-    /// The requester removes the window once it has taken the room.
     void Destory();
 
     void onStart() override;
