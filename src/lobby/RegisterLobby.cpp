@@ -1,6 +1,7 @@
 #include "lobby/RegisterLobby.h"
 
 #include "engine/scene/Registry.h"
+#include "lobby/boss/RegisterBossScreens.h"
 #include "lobby/cards/RegisterCardScreens.h"
 #include "lobby/item/ItemButtonMgr.h"
 #include "lobby/item/ItemMgr.h"
@@ -46,6 +47,7 @@ void registerLobbyComponents() {
     registerWeaponScreens();
     registerOptionScreens();
     registerPvPScreens();
+    registerBossScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

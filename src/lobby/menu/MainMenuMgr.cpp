@@ -3,13 +3,17 @@
 #include "battle/TemplateCatalog.h"
 #include "data/GlobalData.h"
 #include "data/defines/GameDefine.h"
+#include "data/records/BossHandler.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "data/store/DataStoreHandler.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/scene/Fields.h"
+#include "foundation/Times.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/RewardedVideo.h"
+#include "lobby/boss/BossButtonMgr.h"
 #include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
@@ -62,6 +66,10 @@ void MainMenuMgr::onStart() {
 }
 
 void MainMenuMgr::onFrame() {
+    // A boss fight that becomes available while the lobby is open brings its button in at once.
+    if (LeftButtons && !LeftButtons->object().activeSelf() && GlobalData::getBossHandler().isBoss(Times::getNowTime()))
+        if (auto* left = LeftButtons->object().getComponent<LeftButtonMgr>())
+            left->setBossIconActive(true);
     SetAdButton();
 }
 
@@ -138,6 +146,18 @@ void MainMenuMgr::onCharacterButtonClick() {
     setTopBar(TopMenuMgr::TYPE_BASIC);
     if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
         lobby->makeCharacter();
+}
+
+void MainMenuMgr::onBossButtonClick() {
+    playSelect();
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeBossWindow();
+}
+
+void MainMenuMgr::onBonusButtonClick() {
+    playSelect();
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeBonusWindow();
 }
 
 void MainMenuMgr::openItem(int gameType, bool sound) {

@@ -29,8 +29,10 @@
 #include "lobby/options/OptionWindowMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
+#include "lobby/tutorial/TutorialPageMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
+#include "lobby/weapons/WeaponTimerHandler.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 #include "lobby/windows/RewardListWindowMgr.h"
 #include "platform/maker/QuorvelCommon.h"
@@ -63,10 +65,14 @@ constexpr const char* OPTION_WINDOW = "Templates/Window/OptionWindow";
 constexpr const char* CHARACTER_PAGE = "Templates/Lobby/Character/CharacterPage";
 constexpr const char* RANKING_WINDOW = "Templates/Lobby/Ranking/RankingWindow";
 constexpr const char* RANKING_REWARD_WINDOW = "Templates/Lobby/Ranking/RankingRewardWindow";
+constexpr const char* BOSS_WINDOW = "Templates/Window/BossWindow";
+constexpr const char* BONUS_WINDOW = "Templates/Window/BonusWindow";
+constexpr const char* TUTORIAL_PAGE = "Templates/TutorialPage";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
+constexpr int TUTORIAL_UPGRADE_WEAPON = 10;
 
 bool musicOn() {
     return GlobalData::getOptionData().getOptionData().isMusicOn();
@@ -229,6 +235,8 @@ void MainHandlerMgr::lobbyStep() {
         }
     makeMainMenu();
     bMainMenu = true;
+    if (tutorialRunning())
+        makeTutorialPage(TutorialPageMgr::TUTORIAL);
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
         sAppliedBattles = GameProcess::CreatedCount();
@@ -252,7 +260,13 @@ void MainHandlerMgr::applyBattleResult() {
         DataStoreHandler::save();
     }
     if (tutorialRunning()) {
-        GlobalData::getTutorialHandler().setNextState();
+        TutorialHandler& tutorial = GlobalData::getTutorialHandler();
+        tutorial.setNextState();
+        // The upgrade that the tour started is done by the time the player is back from the second battle.
+        if (tutorial.getState() == TUTORIAL_WEAPON_LEVELUP_STEP)
+            if (WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(TUTORIAL_UPGRADE_WEAPON))
+                if (auto* timer = object().getComponent<WeaponTimerHandler>())
+                    timer->levelupProc(*weapon);
         return;
     }
     if (Object* top = menuTop.get())
@@ -455,6 +469,44 @@ Object* MainHandlerMgr::makeRankingRewardWindow() {
 
 void MainHandlerMgr::destroyRankingRewardWindow() {
     destroyAndForget(menuRankingReward);
+}
+
+Object* MainHandlerMgr::makeBossWindow() {
+    Object* window = make(menuBoss, BOSS_WINDOW);
+    if (window)
+        window->transform().setAsLastSibling();
+    SetMainMenuActive(false, false);
+    return window;
+}
+
+void MainHandlerMgr::destroyBossWindow() {
+    destroyAndForget(menuBoss);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeBonusWindow() {
+    Object* window = make(menuBonus, BONUS_WINDOW);
+    if (window)
+        window->transform().setAsLastSibling();
+    SetMainMenuActive(false, false);
+    return window;
+}
+
+void MainHandlerMgr::destroyBonusWindow() {
+    destroyAndForget(menuBonus);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeTutorialPage(int tutorialType) {
+    if (mTutorialPage)
+        return mTutorialPage.get();
+    Object* page = make(mTutorialPage, TUTORIAL_PAGE);
+    if (!page)
+        return nullptr;
+    page->transform().setAsLastSibling();
+    if (auto* tutorial = page->getComponent<TutorialPageMgr>())
+        tutorial->setTutorialType(tutorialType);
+    return page;
 }
 
 void MainHandlerMgr::destroyTopMenu() {

@@ -59,6 +59,14 @@ public:
     void destroyRankingWindow();
     Object* makeRankingRewardWindow();
     void destroyRankingRewardWindow();
+    /// The boss and bonus windows hide the main menu and the top bar while they stand.
+    Object* makeBossWindow();
+    void destroyBossWindow();
+    Object* makeBonusWindow();
+    void destroyBonusWindow();
+    /// The overlay of the guided tour or of an introduction (a `TutorialPageMgr` type); one at a time.
+    Object* makeTutorialPage(int tutorialType);
+    Object* tutorialPage() const { return mTutorialPage.get(); }
     void destroyTopMenu();
     void destroyMainMenu();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
@@ -127,6 +135,7 @@ private:
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon, menuCard,
         yesnoWindow, mTimerWindow, shopWindow;
     Handle<Object> menuOption, menuCharacter, menuRanking, menuRankingReward;
+    Handle<Object> menuBoss, menuBonus, mTutorialPage;
 };
 
 } // namespace vorthane
