@@ -39,10 +39,12 @@ OutsideServices::OutsideServices(const std::filesystem::path& settingsFile, cons
         mGameServices = std::make_unique<services::GameServicesSetup>(
             services::setUpGameServices(settings, dataDir, Resources::root() / "host", *mHttp));
         SocialMgr::connect(mGameServices->services.get(), settings);
+        PlatformToolsManager::setHostInProcess(mGameServices->localHost != nullptr);
         contentAddress = mGameServices->contentAddress;
         rewardAddress = mGameServices->rewardAddress;
     } else {
         SocialMgr::connect(nullptr, settings);
+        PlatformToolsManager::setHostInProcess(false);
     }
     MoreGameManager::connect(mHttp.get(), contentAddress, settings);
     SupportRewardServer::connect(mHttp.get(), rewardAddress, settings);

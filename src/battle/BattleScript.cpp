@@ -8,6 +8,8 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
+#include "battle/hud/EnemyCountInfo.h"
+#include "battle/pvp/PvPBot.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "platform/social/SocialMgr.h"
 
 namespace vorthane::BattleScript {
 namespace {
@@ -30,6 +33,7 @@ constexpr std::array<std::pair<std::string_view, GameDefine::GAMETYPE>, 5> TYPES
     {"BOSS", GameDefine::BOSS},
 }};
 
+constexpr int PVP_ROOMS = 5;
 constexpr std::array<std::string_view, 5> STATE_NAMES = {"WAIT", "PLAY", "SUPPLY", "BOSS_APPEAR", "PVP_RESULT"};
 constexpr std::array<std::string_view, 3> RESULT_NAMES = {"EXIT", "GAMECLEAR", "GAMEOVER"};
 constexpr std::array<std::string_view, 9> KIND_NAMES = {
@@ -63,19 +67,23 @@ std::optional<std::string> start(std::string_view type, int area, int stage, boo
     const auto found = std::find_if(TYPES.begin(), TYPES.end(), [&](const auto& t) { return t.first == type; });
     if (found == TYPES.end())
         return "TYPE is one of STAGE, SURVIVAL, BOSS, COINBONUS or TEST";
-    if (found->second == GameDefine::PVP)
-        return "online matches are not playable here yet";
-    if (area < 0 || stage < 0 || stage >= StageDefine::AREA_STAGE_COUNT)
+    // A match against another player needs the lobby's room; here only the bot can be met, in room STAGE.
+    if (found->second == GameDefine::PVP && (area != -1 || stage < 0 || stage >= PVP_ROOMS))
+        return "a PVP battle is against the bot: AREA -1 and STAGE the room, 0..4";
+    if (found->second != GameDefine::PVP && (area < 0 || stage < 0 || stage >= StageDefine::AREA_STAGE_COUNT))
         return "AREA must be 0 or more and STAGE 0..19";
     // Without a lobby before it in this process the record starts as a new game; after one it is the lobby's.
     if (!GlobalData::isInit())
         GlobalData::Init();
     if (found->second == GameDefine::STAGE)
         openStagesUpTo(area, stage);
+    // The bot talks to the battle through the game services' component, as a peer would.
+    if (found->second == GameDefine::PVP)
+        SocialMgr::init();
     if (autoPlay && GlobalData::getAutoPlayCount() <= 0)
         GlobalData::setAutoPlayCount(1);
     GameStartDataMgr::set(found->second, area, stage, autoPlay);
-    if (found->second != GameDefine::STAGE)
+    if (found->second != GameDefine::STAGE && found->second != GameDefine::PVP)
         GameStartData::mAreaIndex = found->second == GameDefine::BOSS ? GameStartData::mAreaIndex : area;
     if (GameStartData::mWeapon.empty())
         return "the record carries no weapon";
@@ -136,6 +144,27 @@ void describe(Value& state) {
     for (const Prop* prop : battle->GetPropList())
         barrels += prop->GetPropIdx() == TemplateCatalog::BARREL_PROP && !prop->object().destroyed();
     out.set("barrels", Value(barrels));
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        constexpr std::array<std::string_view, 5> STATUS_NAMES = {"READY", "CONNECTING", "DISCONNECTED", "WIN", "LOSE"};
+        Value match = Value::object();
+        const auto& outcome = battle->GetPvPMatch().outcome();
+        match.set("mine", Value(std::string(outcome ? STATUS_NAMES[size_t(outcome->mine)] : "PLAYING")));
+        match.set("opponent", Value(std::string(outcome ? STATUS_NAMES[size_t(outcome->opponent)] : "PLAYING")));
+        match.set("progress", Value(battle->GetMyPvPProgress()));
+        match.set("opponentProgress", Value(battle->GetOpponentPvPProgress()));
+        match.set("bot", Value(battle->GetPvPBot() ? battle->GetPvPBot()->GetAILevel() : 0));
+        const EnemyCountInfo* rival = battle->GetOpponentEnemyCountInfo();
+        match.set("opponentKills", Value(rival ? rival->GetEnemyCount() : 0));
+        match.set("area", Value(waves ? waves->GetAreaIdx() : -1));
+        match.set("stage", Value(waves ? waves->GetStageIdx() : -1));
+        Value carried = Value::array();
+        if (player)
+            for (const auto& weapon : player->GetWeaponDataList())
+                if (weapon)
+                    carried.push(Value(weapon->mWeaponIdx));
+        match.set("weapons", std::move(carried));
+        out.set("pvp", std::move(match));
+    }
     Value zombies = Value::array();
     const Object* cameraObject = battle->GetMainCamera();
     const Camera* camera = cameraObject ? cameraObject->getComponent<Camera>() : nullptr;

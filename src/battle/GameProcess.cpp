@@ -303,6 +303,8 @@ void GameProcess::onStep() {
 
 void GameProcess::Init() {
     mInit = true;
+    if (inPvP())
+        initPvP();
     if (Object* canvas = mCanvas.get()) {
         const char* name = GameStartData::mGameType == GameDefine::STAGE ? "GameResult" : "GameResult_Simple";
         if (Object* panel = canvas->findDescendant(name))
@@ -406,6 +408,7 @@ void GameProcess::StartGame() {
         setPlayerControl(false);
         showMainUI(false);
         SetGameState(WAIT);
+        startMatch();
     } else if (type == GameDefine::BOSS) {
         setPlayerControl(false);
         showMainUI(false);
@@ -542,8 +545,12 @@ void GameProcess::CheckTimeScale() {
 void GameProcess::onPause(bool paused) {
     if (mIsGameMenu)
         return;
-    if (GameStartData::mGameType == GameDefine::PVP)
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        // Leaving a match, even for a moment, gives it up.
+        if (paused && mInit)
+            PvPResult(PvPStatus::DISCONNECTED, PvPStatus::WIN);
         return;
+    }
     Player* player = mPlayerScript.get();
     const bool tutorialRunning = GameStartData::mTutorial && !mTutorialEnd;
     const bool panelUp =

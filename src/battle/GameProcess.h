@@ -10,6 +10,8 @@
 #include <glm/vec4.hpp>
 
 #include "battle/StageWaves.h"
+#include "battle/pvp/PvPMatch.h"
+#include "battle/pvp/PvPProgress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -29,10 +31,13 @@ class GameResult;
 class GrenadeButton;
 class HeadshotMessage;
 class MainUI;
+class MultiplayPlayer;
 class Object;
 class Player;
 class PlayerInfo;
 class Prop;
+class PvPBot;
+class PvPInfo;
 class ReloadButton;
 class ShieldCount;
 class Transform;
@@ -52,6 +57,7 @@ public:
     static constexpr int PVP_WAVE = 3;
     static constexpr float SCAN_LINE_Z_MAX = 50;
     static constexpr float PRESENT_CARD_SCALE = 1.5f;
+    static constexpr const char* PRESENT_CARD_TEMPLATE = "Templates/Card/PresentCard";
 
     /// One resolved hit, from a shot or an explosion, as damage, score and missions read it.
     struct AttackInfo {
@@ -190,6 +196,32 @@ public:
     void OnGameClear_X();
     void OnGameClear_Ad();
 
+    // The match of a PvP battle: its messages, the versus screen and the outcome.
+    using PvPStatus = pvp::STATUS;
+    void SendPacket_StageInfo(const pvp::StageInfo& info);
+    void SendPacket_PlayerInfo(const pvp::PlayerInfo& info);
+    void SendPacket_EnemyCount();
+    /// The given boss's health, or else the first listed tank's.
+    void SendPacket_BossHp(Enemy* boss);
+    void SendPacket_WaveProgress();
+    void SendPacket_GameClear();
+    void SendPacket_GameOver();
+    void SendPacket_Disconnected();
+    /// Ends the match, once: false when it had already ended.
+    bool PvPResult(PvPStatus mine, PvPStatus opponent);
+    /// The versus countdown is over: the race begins.
+    void StartPvPGame();
+    void OnPvPInfo_X();
+    /// The room's message listener: takes every whole packet the participant's buffer holds.
+    void OnPvPMessage(const std::string& sender, MultiplayPlayer* player);
+    PvPInfo* GetPvPInfo() const { return mPvPInfo.get(); }
+    PvPBot* GetPvPBot() const { return mPvPBot.get(); }
+    EnemyCountInfo* GetOpponentEnemyCountInfo() const { return mOpponentEnemyCountInfo.get(); }
+    const pvp::PvPMatch& GetPvPMatch() const { return mMatch; }
+    /// Whole percent of the race behind each side.
+    int GetMyPvPProgress() const;
+    int GetOpponentPvPProgress() const { return mOpponentProgress; }
+
     // Explosions, items and short-lived effects.
     void Explosion(float x, float y, float z, float damage, float distance, int weaponId);
     bool Grenade(bool item);
@@ -228,6 +260,18 @@ private:
     void applyPause(bool pause);
     int countSupplyCards() const;
     void setPlayerControl(bool on);
+    void initPvP();
+    void startMatch();
+    pvp::StageInfo makeStageInfo();
+    pvp::PlayerInfo makePlayerInfo();
+    void applyStageInfo(const pvp::StageInfo& info);
+    void applyPlayerInfo(const pvp::PlayerInfo& info);
+    void applyPvPMessage(MultiplayPlayer& sender, const pvp::Message& message);
+    void buildPvPPlan(int area, int stage);
+    void sendPvP(const pvp::Message& message);
+    void showPvPNotice(const std::string& text);
+    std::string leadLine() const;
+    bool inPvP() const;
 
     bool mInit = false;
     std::string mStageName;
@@ -274,6 +318,15 @@ private:
     Handle<Object> mShieldEffect;
     Handle<HeadshotMessage> mHeadshotMessage;
     Handle<WaveMessage> mWaveMessage;
+
+    std::optional<DataQueue> mSendPacketBuffer;
+    pvp::PvPMatch mMatch;
+    pvp::BossNotices mPVPEnemyBossHPStep;
+    int mOpponentProgress = 0;
+    int mMyFee = 0, mOpponentFee = 0;
+    Handle<EnemyCountInfo> mOpponentEnemyCountInfo;
+    Handle<PvPInfo> mPvPInfo;
+    Handle<PvPBot> mPvPBot;
 };
 
 template <class T>

@@ -29,7 +29,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "platform/ads/AdHandler.h"
+#include "ui/cards/CardMgr.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/sprites/SpriteMgr.h"
 #include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
@@ -85,8 +87,10 @@ void GameProcess::UpdateRank() {
 }
 
 void GameProcess::GameClear() {
-    if (GameStartData::mGameType == GameDefine::PVP)
-        return; // A match ends through its own messages, which come with online play.
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        PvPResult(PvPStatus::WIN, PvPStatus::LOSE);
+        return;
+    }
     if (GameResultData::mResultCode == GameResultData::GAMECLEAR)
         return;
     GameResultData::mBossHp = 0;
@@ -107,8 +111,10 @@ void GameProcess::GameClear() {
 }
 
 void GameProcess::GameOver() {
-    if (GameStartData::mGameType == GameDefine::PVP)
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        PvPResult(PvPStatus::LOSE, PvPStatus::WIN);
         return;
+    }
     if (GameResultData::mResultCode == GameResultData::GAMEOVER)
         return;
     GameResultData::mResultCode = GameResultData::GAMEOVER;
@@ -281,17 +287,23 @@ void GameProcess::AddPresentCard(int type, float x, float y) {
 
 void GameProcess::AddPresentCard(int type, float x, float y, int amount, float scale) {
     AddReward(type, amount);
-    if (!mCanvas || !Resources::exists("Templates/Battle/UI/PresentCard", {".json"}))
+    if (!mCanvas)
         return;
-    Object& card = instantiate("Templates/Battle/UI/PresentCard", &mCanvas->transform());
-    card.setActive(true);
-    card.setTag("PresentCard");
-    if (Label* text = card.getComponentInChildren<Label>(true))
-        text->setText(type == AssetDefine::TYPE_BULLET ? fmt::format("+{}%", amount) : fmt::format("x{}", amount));
-    card.transform().setLocalPosition({x, y, 0});
-    card.transform().setLocalScale(glm::vec3(scale * PRESENT_CARD_SCALE));
-    if (Animator* animator = card.getComponentInChildren<Animator>(true))
+    // The lobby's reward-card widget: the asset's picture and name, and what it gave.
+    Object* card = tryInstantiate(PRESENT_CARD_TEMPLATE, &mCanvas->transform());
+    if (!card)
+        return;
+    card->setActive(true);
+    card->setTag("PresentCard");
+    if (auto* widget = card->getComponent<PresentCardMgr>())
+        widget->UpdateContent(type, type == AssetDefine::TYPE_BULLET ? fmt::format("+{}%", amount)
+                                                                     : fmt::format("x{}", amount));
+    card->transform().setLocalPosition({x, y, 0});
+    card->transform().setLocalScale(glm::vec3(scale * PRESENT_CARD_SCALE));
+    if (Animator* animator = card->getComponentInChildren<Animator>(true))
         animator->setTrigger("Show");
+    // The card keeps its picture; the sheet leaves the cache until the next card needs it.
+    SpriteMgr::RemovePresentCardSprietes();
 }
 
 void GameProcess::AddReward(int type, int amount) {

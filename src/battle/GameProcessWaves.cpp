@@ -161,6 +161,14 @@ void GameProcess::bossAppearState() {
                 boss->SetTargetPosition(GetStageCenter());
                 boss->SetMotion(Character::MOTION_TANK_LEAPATTACK);
                 playBattleSound(SoundManager::SHOUT);
+                if (inPvP()) {
+                    if (EnemyCountInfo* counter = mEnemyCountInfo.get()) {
+                        counter->SetWaveProgress(0, 0);
+                        counter->SetType(EnemyCountInfo::BOSSHP);
+                        counter->SetHp(boss->GetHp());
+                    }
+                    SendPacket_BossHp(boss);
+                }
             }
         }
     }
@@ -253,6 +261,7 @@ void GameProcess::NextWave() {
     if (mWaveMessage)
         mWaveMessage->Show(mStageWaves->GetWaveIdx() + 1);
     playBattleSound(SoundManager::WAVE_START, 1.5f);
+    SendPacket_WaveProgress();
 }
 
 } // namespace vorthane

@@ -8,16 +8,9 @@
 namespace vorthane::lobbyText {
 
 /// The text with every occurrence of each mark ("*00", "%s") replaced, marks taken in the order given.
-inline std::string fill(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> marks) {
-    for (const auto& [mark, with] : marks)
-        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
-            text.replace(at, mark.size(), with);
-    return text;
-}
+std::string fill(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> marks);
 
 /// The text before the first occurrence of the marker, or all of it.
-inline std::string before(const std::string& text, std::string_view marker) {
-    return text.substr(0, text.find(marker));
-}
+std::string before(const std::string& text, std::string_view marker);
 
 } // namespace vorthane::lobbyText

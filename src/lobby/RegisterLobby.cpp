@@ -1,12 +1,14 @@
 #include "lobby/RegisterLobby.h"
 
 #include "engine/scene/Registry.h"
+#include "lobby/boss/RegisterBossScreens.h"
 #include "lobby/cards/RegisterCardScreens.h"
 #include "lobby/item/ItemButtonMgr.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/options/RegisterOptionScreens.h"
+#include "lobby/pvp/RegisterPvPScreens.h"
 #include "lobby/rewards/RegisterRewardScreens.h"
 #include "lobby/shop/RegisterShopScreens.h"
 #include "lobby/stage/StageCellMgr.h"
@@ -44,6 +46,8 @@ void registerLobbyComponents() {
     registerShopScreens();
     registerWeaponScreens();
     registerOptionScreens();
+    registerPvPScreens();
+    registerBossScreens();
 
     Registry::component<ItemMgr>("ItemMgr");
     Registry::handler<ItemMgr>("OnHealthItemButton", &ItemMgr::OnHealthItemButton);

@@ -30,14 +30,14 @@ bool play(std::function<void()> earned) {
     ProgressManager::makeProgressBar();
     auto paid = std::make_shared<bool>(false);
     lobbyServices().showRewardedVideo([earned = std::move(earned), paid](int result) {
+        // The video stands in front once it answers: the indicator must not cover its own buttons.
+        ProgressManager::destoryProgressBar();
         if ((result == LobbyServices::SUCCESS || result == LobbyServices::SUCCESS_CLOSE) && !*paid) {
             *paid = true;
             earned();
         }
-        if (result == LobbyServices::CLOSE || result == LobbyServices::SUCCESS_CLOSE) {
+        if (result == LobbyServices::CLOSE || result == LobbyServices::SUCCESS_CLOSE)
             lobbyMusic(true);
-            ProgressManager::destoryProgressBar();
-        }
     });
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +10,20 @@
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
+#include "battle/actors/Prop.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/hud/Panels.h"
+#include "battle/pvp/PvPInfo.h"
+#include "battle/pvp/PvPPlayerInfo.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
+#include "data/battle/GameStartData.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Transform.h"
+#include "foundation/Tools.h"
 #include "platform/ads/AdHandler.h"
 #include "ui/windows/ProgressManager.h"
 
@@ -206,6 +214,78 @@ TEST_F(BattleAds, WithoutAVideoNothingWaitsForOneAndTheWayOutShowsTheInterstitia
     run("run 0.5");
     EXPECT_FALSE(ProgressManager::current());
     EXPECT_NE(scene(), "Hexmarrow");
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
+    run("battle BOSS 0 0 auto");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    Player* player = battle->GetPlayerScript();
+    using M = Character::MOTION;
+    const std::set<M> attacks = {M::MOTION_TANK_ATTACK_LEFT, M::MOTION_TANK_ATTACK_RIGHT, M::MOTION_TANK_STOMP,
+                                 M::MOTION_TANK_DASH,        M::MOTION_TANK_THROW,        M::MOTION_TANK_LEAPATTACK};
+    std::set<M> used;
+    bool rockShotDown = false;
+    for (int step = 0; step < 60 * 120 && (used != attacks || !rockShotDown); ++step) {
+        // Auto-play only ever aims at zombies; once a rock is flying, the gun is turned on it and fired as a
+        // player would, and auto-play takes over again when it is gone.
+        const Prop* flying = nullptr;
+        for (const Prop* prop : battle->GetPropList())
+            if (prop->GetPropIdx() == TemplateCatalog::ROCK && !prop->object().destroyed() &&
+                !prop->object().getComponentInParent<Enemy>())
+                flying = prop;
+        GameStartData::mAutoPlay = !flying;
+        if (flying) {
+            player->ResetAutoTarget();
+            const glm::vec3 c = battle->GetMainCamera()->transform().position();
+            const glm::vec3 r = flying->transform().position();
+            float yaw = Tools::Angle::GetAngle360(c.x, -c.z, r.x, -r.z);
+            float pitch = Tools::Angle::GetAngle360(-c.y, -c.z, -r.y, -r.z);
+            player->SetRotateAngle(pitch > 180 ? pitch - 360 : pitch, yaw > 180 ? yaw - 360 : yaw);
+            player->Shoot(Player::NORMAL);
+            rockShotDown |= flying->GetHp() <= 0;
+        }
+        run("run 0.0167");
+        if (const Enemy* boss = battle->GetBoss(); boss && attacks.count(boss->GetMotion()))
+            used.insert(boss->GetMotion());
+        if (GameResultData::mResultCode != GameResultData::EXIT)
+            break;
+    }
+    for (M attack : attacks)
+        EXPECT_TRUE(used.count(attack)) << "motion " << int(attack);
+    EXPECT_TRUE(rockShotDown) << "shots broke a thrown rock in the air";
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+// The race against the bot, won: every zombie and then the own boss fall before the bot is through. The winner's
+// panel shows twice the fee, the coins are paid and the room's rating rises by 40 from the 20 the match cost.
+TEST_F(BattleScene, BeatingTheBotToTheBossWinsTwiceTheFee) {
+    run("battle PVP -1 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    run("wait Canvas/PvPInfo/Countdown 5");
+    run("gone Canvas/PvPInfo 15");
+    ASSERT_EQ(battle->GetGameState(), GameProcess::PLAY);
+    const int64_t coins = GlobalData::getCoinCount();
+    for (int i = 0; i < 600 && battle->GetGameState() != GameProcess::PVP_RESULT; ++i) {
+        for (Enemy* enemy : battle->GetEnemyList())
+            if (enemy->GetHp() > 0)
+                enemy->Damage({GameProcess::MAX_DAMAGE, battle->GetPlayerScript(), enemy, 0, 1, false});
+        run("run 0.25");
+    }
+    ASSERT_EQ(battle->GetGameState(), GameProcess::PVP_RESULT);
+    ASSERT_TRUE(battle->GetPvPMatch().outcome());
+    EXPECT_EQ(battle->GetPvPMatch().outcome()->mine, pvp::STATUS::WIN);
+    EXPECT_EQ(battle->GetPvPMatch().outcome()->opponent, pvp::STATUS::LOSE);
+    EXPECT_EQ(battle->GetPvPInfo()->GetMyPlayerInfo()->GetCoin(), 2000);
+    EXPECT_EQ(battle->GetPvPInfo()->GetOpponentPlayerInfo()->GetCoin(), 0);
+    EXPECT_EQ(GlobalData::getCoinCount(), coins + 2000);
+    EXPECT_FLOAT_EQ(GlobalData::getPvPWinRate(GameStartData::mPvPRoomIdx), 40);
+    // The bot's own clear, when it comes, changes nothing.
+    run("run 30");
+    EXPECT_EQ(battle->GetPvPMatch().outcome()->mine, pvp::STATUS::WIN);
+    EXPECT_EQ(GlobalData::getCoinCount(), coins + 2000);
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 

@@ -1,14 +1,17 @@
 // Bytes from a peer in a match, cut into room messages at the points the input chooses, and every whole packet read
 // both as a battle message and as a matching message: a packet either is dropped or reads back to a message that,
 // written again, gives exactly the bytes that came in. The match's receiver takes at most one stage info, and none
-// once the race has started (after the packet that the input's first byte picks).
+// once the race has started (after the packet that the input's first byte picks). The lobby's handshake answers
+// only requests, with the rematch guard's verdict, and starts a match at most once.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "battle/pvp/MatchingPacket.h"
 #include "battle/pvp/PvPMatch.h"
+#include "battle/pvp/PvPMatching.h"
 #include "battle/pvp/PvPPacket.h"
+#include "data/records/PvPMatchingCheck.h"
 #include "platform/social/MultiplayPlayer.h"
 
 namespace {
@@ -28,7 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vorthane::MultiplayPlayer player("peer");
     vorthane::pvp::PvPMatch match;
     const int raceAfter = data[0] % 8;
-    int packets = 0, stageInfos = 0;
+    int packets = 0, stageInfos = 0, starts = 0;
+    vorthane::PvPMatching handshake;
+    vorthane::PvPMatchingCheck guard;
+    guard.init();
+    int64_t now = 1'000'000'000;
     size_t at = 1;
     while (at < size) {
         // The first byte of each chunk says how many of the following bytes arrive in this message.
@@ -54,11 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             auto asMatching = packet->Clone();
             asMatching.InitGetPos();
-            if (const auto message = vorthane::pvp::MatchingMessage::readPacket(asMatching)) {
+            const auto message = vorthane::pvp::MatchingMessage::readPacket(asMatching);
+            if (message) {
                 vorthane::DataQueue written(vorthane::pvp::MatchingMessage::BUFFER_SIZE);
                 message->write(written);
                 mustEqualPayload(*packet, written);
             }
+            auto asHandshake = packet->Clone();
+            asHandshake.InitGetPos();
+            now += 60'000;
+            const bool started = handshake.started();
+            const auto step = handshake.receive(asHandshake, "me", guard, now);
+            if (step.answer && (!message || message->type != vorthane::pvp::MatchingMessage::REQUEST || started ||
+                                step.answer->verdict != handshake.verdict() || step.answer->playerId != "me"))
+                std::abort();
+            if (step.start && (++starts > 1 || !message || message->type != vorthane::pvp::MatchingMessage::ANSWER))
+                std::abort();
         }
     }
     return 0;

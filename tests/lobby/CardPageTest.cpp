@@ -8,6 +8,7 @@
 #include "lobby/cards/CardPageMgr.h"
 #include "lobby/cards/CardQuestions.h"
 #include "ui/cards/CardMgr.h"
+#include "ui/popup/PopupWindowHandler.h"
 
 namespace vorthane::test {
 namespace {
@@ -105,6 +106,34 @@ TEST_F(CardPageTest, TheMergeFillsItsBarFrameByFrameUpToTheMergedCard) {
     auto* fill = window.findDescendant("ExpBar")->findChild("Fill")->getComponent<ImageView>();
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0.5f) << "C2 and 100 of its 200";
     tap(*window.findDescendant("OkButton"));
+}
+
+TEST_F(CardPageTest, TakingACardOutOfAFullDeckOffersFourMorePlacesInstead) {
+    for (int id = 1; id <= 24; ++id)
+        cards().add(MakeCardData::make(id));
+    cards().setCardBoxID(0, 3);
+    cards().add(MakeCardData::make(25));
+    ASSERT_EQ(cards().getCardListCount(), cards().getDeckSlotCount());
+    GlobalData::plusDiamondCount(150);
+    const int64_t diamonds = GlobalData::getDiamondCount();
+    Object& page = open(CardPageMgr::TEMPLATE);
+    // The popup queue stands in front of the pages, as in the lobby.
+    Object& queue = createObject("PopupHandler", &canvasObject->transform());
+    queue.addComponent<RectTransform>();
+    queue.addComponent<PopupWindowHandler>();
+    page.getComponent<CardPageMgr>()->onCardSlotClick(0);
+    frame(4);
+    tap(*page.findDescendant("UnEquipButton"));
+    frame(4);
+    EXPECT_EQ(cards().getCardBoxID(0), 3) << "a full deck has no room for the card";
+    Object* question = queue.findDescendant("YesNoWindow");
+    ASSERT_TRUE(question);
+    tap(*question->findDescendant("YesButton"));
+    EXPECT_EQ(cards().getDeckSlotCount(), 28);
+    EXPECT_EQ(GlobalData::getDiamondCount(), diamonds - 100);
+    EXPECT_EQ(text(*page.findDescendant("DeckHeader")->findDescendant("Count")), "24 / 28");
+    tap(*page.findDescendant("UnEquipButton"));
+    EXPECT_EQ(cards().getCardBoxID(0), -1) << "now it fits";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/GlobalData.h"
+#include "data/records/BossHandler.h"
 #include "data/records/CardSaveData.h"
 #include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
@@ -14,6 +15,7 @@
 #include "data/store/DataStoreHandler.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Objects.h"
+#include "foundation/Times.h"
 #include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/WeaponDotMgr.h"
 
@@ -46,6 +48,13 @@ void describeRecord(Value& state) {
                        std::to_string(weapon->getLevel());
     state.set("carried", Value(carried));
     state.set("cards", Value(GlobalData::getCardData().getCardCount()));
+    const BossHandler& boss = GlobalData::getBossHandler();
+    Value raid = Value::object();
+    raid.set("tickets", Value(boss.getBossCount()));
+    raid.set("hp", Value(double(boss.getNowHealth())));
+    raid.set("maxHp", Value(double(boss.getTotalHealth())));
+    raid.set("waiting", Value(boss.isResetTime(Times::getNowTime())));
+    state.set("boss", std::move(raid));
     state.set("mails", Value(GlobalData::getMailData().getCount()));
     const OptionDataUnit& options = GlobalData::getOptionData().getOptionData();
     Value option = Value::object();
@@ -77,6 +86,10 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
         number = TutorialHandler::FINISHED;
     if (!number)
         return "VALUE must be a whole number";
+    // Before any lobby or battle has made the record there is none to change; make the new game's now, so that
+    // what is set here is what the first battle plays with.
+    if (!GlobalData::isInit())
+        GlobalData::Init();
     if (key == "coins")
         GlobalData::calCoinCount(*number - GlobalData::getCoinCount());
     else if (key == "diamonds")

@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
+#include "ui/toast/MissionCompleteBarManager.h"
 
 namespace vorthane {
 
@@ -50,9 +51,11 @@ float Enemy::Damage(const GameProcess::AttackInfo& hit) {
     if (battle)
         battle->AddScore(scored);
     SetAddColor({1, 0, 0, 1}, {0, 0, 0, 1}, 0, 10);
-    if (mEnemyIdx == TC::ZOMBIE_TANK && battle)
+    if (mEnemyIdx == TC::ZOMBIE_TANK && battle) {
         if (EnemyCountInfo* counter = battle->GetEnemyCountInfo())
             counter->SetHp(mHp);
+        battle->SendPacket_BossHp(this);
+    }
     GameResultData::mAttack += taken;
     if (mHp > 0) {
         if (mEnemyIdx == TC::ZOMBIE_QUARTERMASTER)
@@ -118,6 +121,8 @@ void Enemy::dieNow(const GameProcess::AttackInfo& hit) {
     if (battle) {
         battle->MissionCheck_Kill(mEnemyIdx, hit.mWeaponIdx);
         countKill(*battle, mStat_Exp);
+        if (!battle->GetBoss())
+            battle->SendPacket_EnemyCount();
         battle->AddRankScore();
     } else {
         ++GameResultData::mKill;
@@ -141,6 +146,7 @@ void Enemy::OnDeath() {
         if (battle) {
             battle->Explosion(p.x, p.y + 2, p.z, mStat_Attack, 5, WeaponDefine::BOOMER);
             countKill(*battle, mStat_Exp);
+            battle->SendPacket_EnemyCount();
             battle->AddRankScore();
         }
         destroy(object());
@@ -158,6 +164,14 @@ void Enemy::OnDeath() {
         return;
     if (MainUI* ui = battle->GetMainUI())
         ui->Hide();
+    if (GameStartData::mGameType == GameDefine::PVP) {
+        // The own boss down first wins the race; the dissolve plays on under the versus screen.
+        if (battle->PvPResult(GameProcess::PvPStatus::WIN, GameProcess::PvPStatus::LOSE))
+            if (MissionCompleteBarManager* bars = MissionCompleteBarManager::GetInstance())
+                bars->ShowPvPMessageBar(battle->GetCanvas(), "WIN");
+        battle->Pause(false);
+        return;
+    }
     battle->AddPresentCard(AssetDefine::TYPE_DIAMOND, -350, 0, randInt(30, 50), 1);
     battle->AddPresentCard(AssetDefine::TYPE_COIN, 0, 0, (randInt(10, 15) + mLevel) * 1000, 1);
     battle->AddPresentCard(AssetDefine::TYPE_PREMIUM_TICKET, 350, 0, 1, 1);

@@ -68,6 +68,7 @@ std::optional<PvPMatch::Result> PvPMatch::end(Outcome outcome, int myFee, int op
         return std::nullopt;
     mEnded = true;
     mPendingOutcome.reset();
+    mOutcome = outcome;
     Result result;
     result.outcome = outcome;
     const bool won = outcome.mine == STATUS::WIN;

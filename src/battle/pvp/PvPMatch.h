@@ -53,12 +53,15 @@ public:
     /// coins each side put in; a winner gets twice its fee back.
     std::optional<Result> end(Outcome outcome, int myFee, int opponentFee, float winRate);
     bool ended() const { return mEnded; }
+    /// How the match ended, once it has.
+    const std::optional<Outcome>& outcome() const { return mOutcome; }
 
 private:
     bool mRaceStarted = false;
     bool mStageInfoTaken = false;
     bool mEnded = false;
     std::optional<Outcome> mPendingOutcome;
+    std::optional<Outcome> mOutcome;
 };
 
 } // namespace vorthane::pvp

@@ -100,7 +100,7 @@ void PvPPlayerInfo::SetCard(int slot, int cardId, int classLevel, int level) {
         return;
     }
     card->setActive(true);
-    if (auto* widget = card->getComponent<CardMgr>())
+    if (auto* widget = card->getComponentInChildren<CardMgr>(true))
         widget->UpdateContent(cardId, classLevel, level);
 }
 
@@ -110,6 +110,12 @@ void PvPPlayerInfo::onFrame() {
             const float x = rect->size().x / CARD_ROW_WIDTH;
             mCardList->settings.cellSize = {CARD_WIDTH * x, CARD_HEIGHT * x};
             mCardList->settings.spacing = {CARD_SPACING * x, 0};
+            // Each cell holds a card widget drawn at its own design size, scaled down into the cell.
+            for (int slot = 0; slot < CARD_SLOTS; ++slot)
+                if (Object* cell = mCardList->object().findChild(fmt::format("Card{}", slot + 1)))
+                    if (auto* widget = cell->getComponentInChildren<CardMgr>(true))
+                        if (&widget->object() != cell)
+                            widget->transform().setLocalScale(glm::vec3(CardMgr::fitScale(CARD_WIDTH * x)));
         }
     if (mCoin && mCoin->step() && mCoinText)
         mCoinText->setPlainText(fmt::format("{}", mCoin->get()));

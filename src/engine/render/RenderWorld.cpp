@@ -32,6 +32,34 @@ template <class T>
 void erase(std::vector<T*>& list, T& item) {
     std::erase(list, &item);
 }
+
+// The brightest directional light as the key and the point lights nearest to `position`, of the scene's lights or of
+// the canvases', placed through `carry` (identity for the scene). A canvas light's range is in canvas units.
+void addLights(Lighting& result, glm::vec3 position, bool onCanvas, const glm::mat4& carry) {
+    const glm::mat3 turn(carry);
+    float brightest = -1;
+    std::vector<std::pair<float, PointLightData>> points;
+    for (Light* light : lists().lights) {
+        if (!light->isActiveAndEnabled() || light->onCanvas() != onCanvas)
+            continue;
+        const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
+        if (light->kind == Light::Kind::Directional) {
+            const float strength = colour.r + colour.g + colour.b;
+            if (strength > brightest) {
+                brightest = strength;
+                result.hasKeyLight = true;
+                result.keyDirection = glm::normalize(turn * light->transform().forward());
+                result.keyColour = colour;
+            }
+        } else {
+            const glm::vec3 at(carry * glm::vec4(light->transform().position(), 1));
+            points.push_back({glm::distance(at, position) - light->range, {at, light->range, colour}});
+        }
+    }
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < points.size() && i < FrameUniforms::MaxPointLights; ++i)
+        result.points.push_back(points[i].second);
+}
 } // namespace
 
 void RenderWorld::add(Camera& camera) {
@@ -81,62 +109,21 @@ Lighting RenderWorld::lighting(glm::vec3 position) {
         result.fogEnd = s.fogEnd;
         result.fogStrength = s.fogStrength;
     }
-    float brightest = -1;
-    std::vector<std::pair<float, PointLightData>> points;
-    for (Light* light : lists().lights) {
-        if (!light->isActiveAndEnabled() || light->onCanvas())
-            continue;
-        const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
-        if (light->kind == Light::Kind::Directional) {
-            const float strength = colour.r + colour.g + colour.b;
-            if (strength > brightest) {
-                brightest = strength;
-                result.hasKeyLight = true;
-                result.keyDirection = light->transform().forward();
-                result.keyColour = colour;
-            }
-        } else {
-            const glm::vec3 at = light->transform().position();
-            points.push_back({glm::distance(at, position) - light->range, {at, light->range, colour}});
-        }
-    }
-    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < points.size() && i < FrameUniforms::MaxPointLights; ++i)
-        result.points.push_back(points[i].second);
+    addLights(result, position, false, glm::mat4(1));
     return result;
 }
 
 Lighting RenderWorld::canvasLighting(glm::vec3 position, const glm::mat4& toCanvas) {
     Lighting result = lighting(position);
-    const glm::mat3 turn(toCanvas);
-    const float scale = glm::length(turn[0]);
-    bool any = false;
-    float brightest = -1;
-    for (Light* light : lists().lights) {
-        if (!light->isActiveAndEnabled() || !light->onCanvas())
-            continue;
-        if (!any) {
-            any = true;
-            result.hasKeyLight = false;
-            result.points.clear();
-        }
-        const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
-        if (light->kind == Light::Kind::Directional) {
-            const float strength = colour.r + colour.g + colour.b;
-            if (strength > brightest) {
-                brightest = strength;
-                result.hasKeyLight = true;
-                result.keyDirection = glm::normalize(turn * light->transform().forward());
-                result.keyColour = colour;
-            }
-        } else if (result.points.size() < size_t(FrameUniforms::MaxPointLights)) {
-            const glm::vec3 at(toCanvas * glm::vec4(light->transform().position(), 1));
-            result.points.push_back({at, light->range * scale, colour});
-        }
-    }
+    const bool lit = std::any_of(lists().lights.begin(), lists().lights.end(),
+                                 [](const Light* light) { return light->isActiveAndEnabled() && light->onCanvas(); });
+    if (!lit)
+        return result;
+    result.hasKeyLight = false;
+    result.points.clear();
+    addLights(result, glm::vec3(toCanvas * glm::vec4(position, 1)), true, toCanvas);
     // Fog is measured in world units; on a canvas it would only grey the model out.
-    if (any)
-        result.fog = false;
+    result.fog = false;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/cards/CardLevelUpEventMgr.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/controls/CanvasGroup.h"
 #include "engine/controls/ImageView.h"
@@ -167,9 +168,16 @@ Routine CardLevelUpEventMgr::play() {
         bar = mExpBar->object().handle();
     if (Object* found = object().findDescendant("CardBack", true))
         back = found->handle();
+    // The merged card's texts wait with it.
+    std::vector<Handle<Object>> texts;
+    for (const Handle<Label>& text : {LevelLabel, Card1Explain, Card2Explain})
+        if (text)
+            texts.push_back(text->object().handle());
     for (const Handle<Object>& hidden : {result, bar})
         if (hidden)
             hidden->setActive(false);
+    for (const Handle<Object>& hidden : texts)
+        hidden->setActive(false);
     CanvasGroup* group = buttons ? buttons->getComponent<CanvasGroup>() : nullptr;
     if (group) {
         group->alpha = 0;
@@ -209,6 +217,9 @@ Routine CardLevelUpEventMgr::play() {
                 setScale(result, full * s);
             }});
     }
+    for (const Handle<Object>& shown : texts)
+        if (shown)
+            shown->setActive(true);
     co_await wait(0.45f);
     if (bar)
         bar->setActive(true);

@@ -1,5 +1,7 @@
 #include "lobby/item/ItemMgr.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "data/GlobalData.h"
@@ -18,6 +20,7 @@
 #include "lobby/LobbySound.h"
 #include "lobby/item/ItemButtonMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
+#include "lobby/pvp/PvPListWindowMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/seams/UiSeams.h"
@@ -31,6 +34,7 @@ namespace {
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int LEVEL_ITEM_QUESTION = 34, COUNT_ITEM_QUESTION = 35;
 constexpr int SHOP_COIN_TAB = 2;
+constexpr int NO_COINS_LINE = 1;
 
 std::string dialog(int line) {
     return MenuString::loadText(MenuString::DIALOG, line).value_or("");
@@ -216,9 +220,50 @@ void ItemMgr::onGameStartButtonClick() {
     case GameDefine::SURVIVAL:
         lobby->startStageGame(GameDefine::SURVIVAL, 0, 0, false);
         break;
+    case GameDefine::PVP:
+        chooseRoom();
+        break;
     default:
         break;
     }
+}
+
+void ItemMgr::chooseRoom() {
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    PopupWindowData request(PopupWindowHandler::ID_PVP_LIST_WIDNOW);
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [slot](Object& window) {
+        auto* rooms = window.getComponentInChildren<PvPListWindowMgr>(true);
+        if (!rooms)
+            return;
+        Handle<PvPListWindowMgr> list = rooms->handleAs<PvPListWindowMgr>();
+        rooms->SetClose([slot, list](int room) {
+            if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                queue->deleteWindow(*slot);
+            if (room == PvPListWindowMgr::CLOSE)
+                return;
+            const int index = room - PvPListWindowMgr::ROOM1;
+            if (GlobalData::getCoinCount() < ChargeData::getPvPEntryFee().getPrice(index)) {
+                const std::string text = MenuString::loadText(MenuString::DIALOG, NO_COINS_LINE).value_or("");
+                PopupWindowData question(PopupWindowHandler::ID_YES_NO_WINDOW);
+                if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                    queue->addWindow(question, [text](Object& shown) {
+                        if (auto* ask = shown.getComponentInChildren<YesNoWindowMgr>(true))
+                            ask->set(0, text, std::nullopt, [](YesNoWindowMgr&, int button) {
+                                if (button == YesNoWindowMgr::BUTTON_YES)
+                                    if (LobbyAccess* lobby = uiSeams().lobby)
+                                        lobby->openShop(SHOP_COIN_TAB);
+                            });
+                    });
+            } else if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance()) {
+                lobby->startStageGame(GameDefine::PVP, 0, index, false);
+            }
+            if (list)
+                list->Destory();
+        });
+    });
 }
 
 } // namespace vorthane

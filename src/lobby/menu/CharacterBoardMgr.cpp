@@ -80,9 +80,9 @@ void CharacterBoardMgr::setShow(bool on) {
     if (!mCanvasGroup)
         if (auto* group = object().getComponent<CanvasGroup>())
             mCanvasGroup = group->handleAs<CanvasGroup>();
-    // A hidden board must not take the taps meant for the page in front of it.
     if (mCanvasGroup) {
         mCanvasGroup->alpha = on ? 1.0f : 0.0f;
+        // A hidden board neither turns nor slides under a finger meant for the page in front.
         mCanvasGroup->blocksRaycasts = on;
     }
     if (PlayerRectMgr* view = mCurrentPlayer.get()) {

@@ -3,20 +3,23 @@
 #include "battle/TemplateCatalog.h"
 #include "data/GlobalData.h"
 #include "data/defines/GameDefine.h"
+#include "data/records/BossHandler.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "data/store/DataStoreHandler.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/scene/Fields.h"
+#include "foundation/Times.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/RewardedVideo.h"
+#include "lobby/boss/BossButtonMgr.h"
 #include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/topbar/TopMenuMgr.h"
-#include "ui/windows/ProgressManager.h"
 
 namespace vorthane {
 namespace {
@@ -63,6 +66,10 @@ void MainMenuMgr::onStart() {
 }
 
 void MainMenuMgr::onFrame() {
+    // A boss fight that becomes available while the lobby is open brings its button in at once.
+    if (LeftButtons && !LeftButtons->object().activeSelf() && GlobalData::getBossHandler().isBoss(Times::getNowTime()))
+        if (auto* left = LeftButtons->object().getComponent<LeftButtonMgr>())
+            left->setBossIconActive(true);
     SetAdButton();
 }
 
@@ -141,6 +148,18 @@ void MainMenuMgr::onCharacterButtonClick() {
         lobby->makeCharacter();
 }
 
+void MainMenuMgr::onBossButtonClick() {
+    playSelect();
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeBossWindow();
+}
+
+void MainMenuMgr::onBonusButtonClick() {
+    playSelect();
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        lobby->makeBonusWindow();
+}
+
 void MainMenuMgr::openItem(int gameType, bool sound) {
     if (sound)
         playSelect();
@@ -150,8 +169,7 @@ void MainMenuMgr::openItem(int gameType, bool sound) {
 }
 
 void MainMenuMgr::SetAdButton() {
-    const LobbyServices& services = lobbyServices();
-    isReadyRewardedAd = services.rewardedVideoReady && services.rewardedVideoReady();
+    isReadyRewardedAd = rewardedVideo::ready();
     const bool doubled = GlobalData::getDoubleBonus() == 1;
     setActiveIfChanged(AdButton.get(), isReadyRewardedAd && !doubled);
     setActiveIfChanged(DoubleAdButton.get(), isReadyRewardedAd && doubled);
@@ -166,32 +184,15 @@ void MainMenuMgr::OnDoubleAdButtonClick() {
 }
 
 void MainMenuMgr::showRewardedVideo(int diamonds, bool doubleBonus) {
-    const LobbyServices& services = lobbyServices();
-    if (!services.showRewardedVideo)
-        return;
-    const bool music = GlobalData::getOptionData().getOptionData().isMusicOn();
-    auto lobbyMusic = [music](bool play) {
-        if (MenuSound* sound = MenuSound::GetInstance(); sound && music)
-            sound->PlayBGM(play);
-    };
-    lobbyMusic(false);
-    ProgressManager::makeProgressBar();
-    services.showRewardedVideo([diamonds, doubleBonus, lobbyMusic](int result) {
-        if (result == LobbyServices::SUCCESS_CLOSE || result == LobbyServices::SUCCESS) {
-            if (doubleBonus)
-                GlobalData::setDoubleBonus(2);
-            GlobalData::plusDiamondCount(diamonds);
-            DataStoreHandler::save();
-            if (PopupWindowHandler* popups = PopupWindowHandler::getInstance()) {
-                PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
-                popups->addWindow(request);
-            }
-            if (result == LobbyServices::SUCCESS_CLOSE)
-                lobbyMusic(true);
-        } else if (result == LobbyServices::CLOSE) {
-            lobbyMusic(true);
+    rewardedVideo::play([diamonds, doubleBonus] {
+        if (doubleBonus)
+            GlobalData::setDoubleBonus(2);
+        GlobalData::plusDiamondCount(diamonds);
+        DataStoreHandler::save();
+        if (PopupWindowHandler* popups = PopupWindowHandler::getInstance()) {
+            PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
+            popups->addWindow(request);
         }
-        ProgressManager::destoryProgressBar();
     });
 }
 

@@ -26,6 +26,8 @@ public:
     void onWeaponButtonClick();
     void onCardButtonClick();
     void onCharacterButtonClick();
+    void onBossButtonClick();
+    void onBonusButtonClick();
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();

@@ -72,16 +72,22 @@ void MissionCellMgr::UpdateContent(const MissionCellData& row) {
         mReceiveButton->setInteractable(complete && !taken);
 }
 
-bool MissionCellMgr::receive(MissionDataUnit& mission, int& rewardType, int& paid) {
-    if (!mission.isComplete() || mission.getRecvState())
-        return false;
+int MissionCellMgr::rewardOf(const MissionDataUnit& mission, int& rewardType, int& count) {
     const int id = mission.getID();
     rewardType = MissionDefine::getRewardType(id);
-    const int count = MissionDefine::getRewardCount(id, mission.getIndex());
     const bool repeat = mission.getType() == MissionDefine::TYPE_REPEAT;
     const int goal = mission.getGoalCount();
     const int multiples = repeat ? (goal > 0 ? mission.getRecordCount() / goal : 0) : 1;
-    paid = count * multiples;
+    count = MissionDefine::getRewardCount(id, mission.getIndex()) * multiples;
+    return multiples;
+}
+
+bool MissionCellMgr::receive(MissionDataUnit& mission, int& rewardType, int& paid) {
+    if (!mission.isComplete() || mission.getRecvState())
+        return false;
+    const int multiples = rewardOf(mission, rewardType, paid);
+    const bool repeat = mission.getType() == MissionDefine::TYPE_REPEAT;
+    const int goal = mission.getGoalCount();
     RewardSaveData::saveReward(rewardType, paid);
     mission.setRecvState(true);
     if (repeat) {

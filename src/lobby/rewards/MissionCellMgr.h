@@ -42,6 +42,9 @@ public:
     /// Pays a complete mission whose reward waits, and moves a repeat mission on to its next multiple; false, and
     /// nothing changed, for any other mission. The caller saves.
     static bool receive(MissionDataUnit& mission, int& rewardType, int& paid);
+    /// What a complete mission pays now: its reward's type and count, times the goals a repeat mission has reached;
+    /// returns how many goals those are (1 for other missions).
+    static int rewardOf(const MissionDataUnit& mission, int& rewardType, int& count);
 
 private:
     Handle<ImageView> mMarkImage, mBarImage, mPriceImage, mReadyBoardImage, mCompleteBoardImage, mReadyButtonImage,

@@ -11,6 +11,8 @@
 #include "lobby/shop/ShopCellMgr.h"
 #include "lobby/shop/ShopScrollViewMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
+#include "lobby/windows/LevelUpWindowMgr.h"
+#include "lobby/windows/RewardListWindowMgr.h"
 
 namespace vorthane {
 
@@ -36,6 +38,12 @@ void registerShopScreens() {
     Registry::component<PlayerRectMgr>("PlayerRectMgr");
     Registry::component<WeaponDotMgr>("WeaponDotMgr");
     Registry::component<DotMgr>("DotMgr");
+
+    Registry::component<LevelUpWindowMgr>("LevelUpWindowMgr");
+    Registry::handler<LevelUpWindowMgr>("onConfirmButtonClick", &LevelUpWindowMgr::onConfirmButtonClick);
+    Registry::component<RewardListWindowMgr>("RewardListWindowMgr");
+    Registry::handler<RewardListWindowMgr>("onConfirmButtonClick", &RewardListWindowMgr::onConfirmButtonClick);
+    Registry::component<RewardListCellMgr>("RewardListCellMgr");
 }
 
 } // namespace vorthane

@@ -113,7 +113,9 @@ void ShopWindowMgr::init(int shopType, bool showAll) {
 }
 
 void ShopWindowMgr::onTab(int shopType, bool on) {
-    playLobbySound(MenuSound::SOUND_SELECT);
+    // A switch reports the tab that goes off and the one that comes on; one click is heard.
+    if (on)
+        playLobbySound(MenuSound::SOUND_SELECT);
     if (Toggle* tab = shopType == SHOP_DIAMOND ? mDiamondTab.get() : mCoinTab.get())
         if (auto* face = tab->object().getComponent<TabMgr>())
             face->OnTabStateChanged(on);

@@ -29,12 +29,16 @@
 #include "lobby/options/OptionWindowMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
+#include "lobby/tutorial/TutorialPageMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
+#include "lobby/weapons/WeaponTimerHandler.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
+#include "lobby/windows/RewardListWindowMgr.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
 #include "platform/maker/TermsManager.h"
+#include "platform/social/SocialMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
@@ -61,10 +65,14 @@ constexpr const char* OPTION_WINDOW = "Templates/Window/OptionWindow";
 constexpr const char* CHARACTER_PAGE = "Templates/Lobby/Character/CharacterPage";
 constexpr const char* RANKING_WINDOW = "Templates/Lobby/Ranking/RankingWindow";
 constexpr const char* RANKING_REWARD_WINDOW = "Templates/Lobby/Ranking/RankingRewardWindow";
+constexpr const char* BOSS_WINDOW = "Templates/Window/BossWindow";
+constexpr const char* BONUS_WINDOW = "Templates/Window/BonusWindow";
+constexpr const char* TUTORIAL_PAGE = "Templates/TutorialPage";
 constexpr int EXIT_QUESTION_LINE = 36;
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
+constexpr int TUTORIAL_UPGRADE_WEAPON = 10;
 
 bool musicOn() {
     return GlobalData::getOptionData().getOptionData().isMusicOn();
@@ -128,6 +136,7 @@ void MainHandlerMgr::Init() {
         GlobalData::Init();
         DataStoreHandler::Init();
         ChargeData::init();
+        SocialMgr::init();
         QuorvelSave::loadFile();
         QuorvelCommon::GetCountryCode();
         QuorvelCommon::GetGDPRCountryCode();
@@ -226,6 +235,8 @@ void MainHandlerMgr::lobbyStep() {
         }
     makeMainMenu();
     bMainMenu = true;
+    if (tutorialRunning())
+        makeTutorialPage(TutorialPageMgr::TUTORIAL);
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
         sAppliedBattles = GameProcess::CreatedCount();
@@ -249,7 +260,13 @@ void MainHandlerMgr::applyBattleResult() {
         DataStoreHandler::save();
     }
     if (tutorialRunning()) {
-        GlobalData::getTutorialHandler().setNextState();
+        TutorialHandler& tutorial = GlobalData::getTutorialHandler();
+        tutorial.setNextState();
+        // The upgrade that the tour started is done by the time the player is back from the second battle.
+        if (tutorial.getState() == TUTORIAL_WEAPON_LEVELUP_STEP)
+            if (WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(TUTORIAL_UPGRADE_WEAPON))
+                if (auto* timer = object().getComponent<WeaponTimerHandler>())
+                    timer->levelupProc(*weapon);
         return;
     }
     if (Object* top = menuTop.get())
@@ -261,8 +278,12 @@ void MainHandlerMgr::applyBattleResult() {
 }
 
 void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {
-    if (tutorialRunning() || gameType == GameDefine::PVP) {
+    if (tutorialRunning()) {
         StartGame(gameType, areaIndex, stageIndex, autoPlay);
+        return;
+    }
+    if (gameType == GameDefine::PVP) {
+        startPvPRoad(stageIndex);
         return;
     }
     PopupWindowHandler* popups = PopupWindowHandler::getInstance();
@@ -450,6 +471,44 @@ void MainHandlerMgr::destroyRankingRewardWindow() {
     destroyAndForget(menuRankingReward);
 }
 
+Object* MainHandlerMgr::makeBossWindow() {
+    Object* window = make(menuBoss, BOSS_WINDOW);
+    if (window)
+        window->transform().setAsLastSibling();
+    SetMainMenuActive(false, false);
+    return window;
+}
+
+void MainHandlerMgr::destroyBossWindow() {
+    destroyAndForget(menuBoss);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeBonusWindow() {
+    Object* window = make(menuBonus, BONUS_WINDOW);
+    if (window)
+        window->transform().setAsLastSibling();
+    SetMainMenuActive(false, false);
+    return window;
+}
+
+void MainHandlerMgr::destroyBonusWindow() {
+    destroyAndForget(menuBonus);
+    SetMainMenuActive(true, true);
+}
+
+Object* MainHandlerMgr::makeTutorialPage(int tutorialType) {
+    if (mTutorialPage)
+        return mTutorialPage.get();
+    Object* page = make(mTutorialPage, TUTORIAL_PAGE);
+    if (!page)
+        return nullptr;
+    page->transform().setAsLastSibling();
+    if (auto* tutorial = page->getComponent<TutorialPageMgr>())
+        tutorial->setTutorialType(tutorialType);
+    return page;
+}
+
 void MainHandlerMgr::destroyTopMenu() {
     destroyAndForget(menuTop);
 }
@@ -530,6 +589,17 @@ void MainHandlerMgr::destroyShopWindow() {
     shopWindow.reset();
 }
 
+Object* MainHandlerMgr::makeRewardListWindow(std::function<void()> onClose) {
+    Object* window = tryInstantiate(RewardListWindowMgr::TEMPLATE, &transform());
+    if (!window)
+        return nullptr;
+    window->setActive(true);
+    window->transform().setAsLastSibling();
+    if (auto* list = window->getComponent<RewardListWindowMgr>())
+        list->set(0, RewardListWindowMgr::TYPE_MISSION, std::move(onClose));
+    return window;
+}
+
 void MainHandlerMgr::setTopMenu() {
     if (menuTop && bTopMenuBeforeShop)
         menuTop->setActive(true);
@@ -549,8 +619,6 @@ Transform* MainHandlerMgr::GetTransformInChildren(Object& root, std::string_view
 Object* MainHandlerMgr::makeMainMenu() {
     return make(mMainMenu, MAIN_MENU);
 }
-
-void MainHandlerMgr::updateMainMenuWeapons() {}
 
 Object* MainHandlerMgr::makeWeapon() {
     Object* page = makePage(menuWeapon, WeaponMgr::TEMPLATE);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/pvp/PvPMatching.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -12,6 +13,7 @@
 namespace vorthane {
 
 class ShopWindowMgr;
+class MultiplayPlayer;
 
 /// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
 /// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
@@ -48,8 +50,6 @@ public:
     bool isWeaponPage() const { return bool(menuWeapon); }
     Object* weaponPage() const { return menuWeapon.get(); }
     Object* makeMainMenu();
-    /// The main menu shows the equipped guns again after their order, state or countdown changed.
-    void updateMainMenuWeapons();
     /// The options window hides the main menu and the top bar while it stands.
     Object* makeOptionWindow();
     void destroyOptionWindow();
@@ -59,6 +59,14 @@ public:
     void destroyRankingWindow();
     Object* makeRankingRewardWindow();
     void destroyRankingRewardWindow();
+    /// The boss and bonus windows hide the main menu and the top bar while they stand.
+    Object* makeBossWindow();
+    void destroyBossWindow();
+    Object* makeBonusWindow();
+    void destroyBonusWindow();
+    /// The overlay of the guided tour or of an introduction (a `TutorialPageMgr` type); one at a time.
+    Object* makeTutorialPage(int tutorialType);
+    Object* tutorialPage() const { return mTutorialPage.get(); }
     void destroyTopMenu();
     void destroyMainMenu();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.
@@ -79,6 +87,8 @@ public:
     /// returns the standing shop. The callback is told when its back button closes it.
     Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
     void destroyShopWindow();
+    /// The list of the complete missions' rewards, which collects them all on confirm.
+    Object* makeRewardListWindow(std::function<void()> onClose);
     /// The top bar after the shop: its counters run to the record's values.
     void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.
@@ -104,11 +114,28 @@ private:
 
     Object* makePage(Handle<Object>& slot, const char* templatePath);
 
+    // The road to an online match: the gates, the wait window, the room's handshake and the two ways into battle.
+    void startPvPRoad(int roomIndex);
+    void makeWaitWindow();
+    void StartPvP(int stageIndex);
+    void onMatchingMessage(MultiplayPlayer* participant);
+    void StartPvPGame();
+    void StartAIGame();
+    void showNoNetwork();
+    /// Asks whether to sign in; yes runs the title flow again, now signing in.
+    void makeAskLoginWindow();
+    void GotoTitle();
+
+    int iPvPIndex = 0;
+    PvPMatching mMatching;
+    Handle<Object> mWaitWindow;
+
     bool mTermsPending = false;
     bool bTopMenuBeforeShop = true;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon, menuCard,
         yesnoWindow, mTimerWindow, shopWindow;
     Handle<Object> menuOption, menuCharacter, menuRanking, menuRankingReward;
+    Handle<Object> menuBoss, menuBonus, mTutorialPage;
 };
 
 } // namespace vorthane

@@ -12,6 +12,7 @@
 #include "foundation/DataQueue.h"
 #include "foundation/StaticTools.h"
 #include "lobby/LobbySound.h"
+#include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/weapons/WeaponBoardMgr.h"
@@ -186,8 +187,9 @@ void WeaponMgr::moveLeft() {
 
 void WeaponMgr::setMainMenu() {
     // The main menu's gunner shows the equipped guns in carry order.
-    if (MainHandlerMgr* lobby = mMainHandler.get())
-        lobby->updateMainMenuWeapons();
+    if (Object* board = findObject("MainMenuCharacter"))
+        if (auto* character = board->getComponent<CharacterBoardMgr>())
+            character->setWeaponState();
 }
 
 void WeaponMgr::ask(int windowId, const std::string& text, const std::string& price) {

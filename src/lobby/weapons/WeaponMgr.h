@@ -49,6 +49,8 @@ public:
     void makeRepairFinishWindow();
     void makeLevelUpFinishWindow();
     void onYesClick(int windowId);
+    /// Starts the shown gun's upgrade; the guided tour presses it for the player.
+    void levelupProc();
     void onNoClick(int windowId);
 
     WeaponScrollViewMgr* scrollView() const { return mScrollView.get(); }
@@ -61,7 +63,6 @@ public:
 
 private:
     void unlockProc();
-    void levelupProc();
     void buyProc();
     void repairProc();
     void repairFinishProc(int priceType, int price);

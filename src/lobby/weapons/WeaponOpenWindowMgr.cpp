@@ -16,6 +16,7 @@
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/weapons/WeaponBoardMgr.h"
 #include "lobby/weapons/WeaponButtonMgr.h"
+#include "ui/common/CloseWindow.h"
 #include "ui/seams/LobbyAccess.h"
 #include "ui/seams/UiSeams.h"
 #include "ui/sound/MenuSound.h"
@@ -67,12 +68,7 @@ void WeaponOpenWindowMgr::OnOKButtonClick() {
 }
 
 void WeaponOpenWindowMgr::close() {
-    if (destroyed())
-        return;
-    if (std::function<void()> callback = mCallback)
-        callback();
-    if (!destroyed())
-        destroy(object());
+    closeWindow(*this, mCallback);
 }
 
 void WeaponOpenWindowMgr::inFront(Object* window) {
@@ -145,10 +141,7 @@ void WeaponEventWindowMgr::startEvent(int weaponId) {
 void WeaponEventWindowMgr::onOKButtonClick() {
     if (destroyed())
         return;
-    if (std::function<void()> callback = mCallback)
-        callback();
-    if (!destroyed())
-        destroy(object());
+    closeWindow(*this, mCallback);
     // The tutorial's gift moves the tutorial on; after the tutorial the step changes nothing that counts.
     GlobalData::getTutorialHandler().setNextState();
 }

@@ -9,6 +9,7 @@
 #include "data/store/DataStoreHandler.h"
 #include "engine/scene/Object.h"
 #include "foundation/Times.h"
+#include "lobby/menu/MainMenuMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
 #include "ui/toast/MissionCompleteBarManager.h"
@@ -31,7 +32,9 @@ void WeaponTimerHandler::refreshLobby() {
         if (Object* page = lobby->weaponPage())
             if (auto* weapons = page->getComponent<WeaponMgr>())
                 weapons->updateWeapon();
-        lobby->updateMainMenuWeapons();
+        if (Object* menu = lobby->mainMenu())
+            if (auto* mainMenu = menu->getComponent<MainMenuMgr>())
+                mainMenu->updateWeaponWaitImage();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Objects.h"
 #include "lobby/weapons/WeaponBoardMgr.h"
 #include "lobby/weapons/WeaponLevelMgr.h"
+#include "ui/common/CloseWindow.h"
 
 namespace vorthane {
 
@@ -58,12 +59,7 @@ void WeaponUpgradeWindow::set(int weaponId) {
 }
 
 void WeaponUpgradeWindow::close() {
-    if (destroyed())
-        return;
-    if (std::function<void()> callback = mCallback)
-        callback();
-    if (!destroyed())
-        destroy(object());
+    closeWindow(*this, mCallback);
 }
 
 } // namespace vorthane

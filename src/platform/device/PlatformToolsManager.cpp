@@ -20,6 +20,10 @@ std::string PlatformToolsManager::GetGDPRCountryCode() {
     return sDevice ? sDevice->countryCode() : std::string();
 }
 
+bool PlatformToolsManager::IsNetworkReachable() {
+    return sHostInProcess || (sDevice && sDevice->hasNetworkRoute());
+}
+
 bool PlatformToolsManager::IsAppInstalled(const std::string& packageId) {
     if (!sDevice || packageId.empty())
         return false;

@@ -18,6 +18,9 @@ public:
 
     /// Two lower-case letters, empty when the device names no country.
     static std::string GetGDPRCountryCode();
+    /// Whether the game services can be reached: their host runs in this process, or the device has a network route.
+    static bool IsNetworkReachable();
+    static void setHostInProcess(bool inProcess) { sHostInProcess = inProcess; }
     static bool IsAppInstalled(const std::string& packageId);
     /// Opens the maker's page in the store; nothing when the settings give no address.
     static void OpenMoregame();
@@ -36,6 +39,7 @@ public:
 
 private:
     static inline services::Device* sDevice = nullptr;
+    static inline bool sHostInProcess = false;
     static inline services::ServiceSettings sSettings;
 };
 

@@ -156,6 +156,11 @@ std::optional<std::string> MenuString::loadText(int category, int line) {
     return loadText(category, currentLanguage(), line);
 }
 
+std::string MenuString::fillIn(std::string line, std::string_view value) {
+    replaceAll(line, "{0}", value);
+    return line;
+}
+
 std::string MenuString::replaceText(std::string_view text) {
     std::string out(text);
     replaceAll(out, "@", "\n");

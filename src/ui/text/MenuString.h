@@ -24,6 +24,8 @@ public:
     static std::optional<std::string> loadSourceText(int category, int line);
     /// "@" and "<br>" become line breaks, "$RRGGBB" colour marks become colour tags.
     static std::string replaceText(std::string_view text);
+    /// The line with every "{0}" replaced by the value; other braces stay as they are.
+    static std::string fillIn(std::string line, std::string_view value);
 
     /// "Text/Dialog/01_en"; empty for a category that does not exist.
     static std::string getFilePath(int category, int language);

@@ -93,7 +93,9 @@ TEST_F(PvPInfoTest, WeaponsFitTheRowAndTheCountdownStartsTheRace) {
     EXPECT_FALSE(text("Weapons/Weapon1/NameLabel").empty());
     EXPECT_FALSE(screen->findChild("Weapons/Weapon5")->activeSelf());
 
+    // The row spans the screen; here it is made 626 units wide on its own.
     auto* row = screen->findChild("Weapons")->getComponent<RectTransform>();
+    row->setAnchors({0.5f, 0}, {0.5f, 0});
     row->setSizeDelta({626, 145});
     info->onFrame();
     const auto* grid = screen->findChild("Weapons")->getComponent<GridLayout>();

@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleStats.h"
 #include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
+#include "data/records/CardDataUnit.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/ItemDataUnit.h"
 #include "data/records/MailSaveData.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
 #include "data/records/WeaponSaveData.h"
+#include "data/seams/DataSeams.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/InterfaceSystem.h"
@@ -40,8 +44,12 @@
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
+#include "lobby/weapons/WeaponOpenWindowMgr.h"
 #include "lobby/weapons/WeaponScrollViewMgr.h"
+#include "lobby/weapons/WeaponUpgradeWindow.h"
+#include "lobby/windows/LevelUpWindowMgr.h"
 #include "ui/RegisterUi.h"
 
 using namespace vorthane;
@@ -97,6 +105,16 @@ Object& cardPage(Object& root, int tab) {
     if (tab != CardPageMgr::CARD_SLOT)
         page.getComponent<CardPageMgr>()->updateBoard(tab, 0);
     return page;
+}
+
+/// A drawn class-C copy merging into a held class-D card, some frames in.
+void merge(Object& root, int after) {
+    Object& window = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
+    const CardDataUnit held = MakeCardData::make(14, 0, 3), drawn = MakeCardData::make(14, 1, 2);
+    CardDataUnit merged = held;
+    merged.addExp(drawn.getTotalExp());
+    window.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
+    frames(after);
 }
 
 struct Shot {
@@ -178,24 +196,8 @@ std::vector<Shot> shots() {
              frames(3);
              page.getComponentInChildren<CardDeckMgr>()->makeSellCardWindow(31);
          }},
-        {"card-merge",
-         [](Object& root) {
-             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
-             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
-             CardDataUnit merged = held;
-             merged.addExp(drawn.getTotalExp());
-             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
-             frames(60);
-         }},
-        {"card-merge-done",
-         [](Object& root) {
-             Object& merge = instantiate(CardLevelUpEventMgr::TEMPLATE, &root.transform());
-             CardDataUnit held = MakeCardData::make(14, 0, 4), drawn = MakeCardData::make(14, 1, 2);
-             CardDataUnit merged = held;
-             merged.addExp(drawn.getTotalExp());
-             merge.getComponent<CardLevelUpEventMgr>()->startEvent(drawn, held, merged);
-             frames(200);
-         }},
+        {"card-merge", [](Object& root) { merge(root, 60); }},
+        {"card-merge-done", [](Object& root) { merge(root, 200); }},
         {"lottery-chest-opening",
          [](Object& root) {
              GlobalData::addCardTicketCount(1);
@@ -222,7 +224,43 @@ std::vector<Shot> shots() {
              frames(2);
              instantiate("Templates/Lobby/Character/CharacterPage", &root.transform());
          }},
+        {"levelup",
+         [](Object& root) {
+             GlobalData::setLevelPoint(LevelPoint::getTotalPoint(14));
+             instantiate(LevelUpWindowMgr::TEMPLATE, &root.transform());
+         }},
+        {"pvp-rooms", [](Object& root) { instantiate("Templates/Window/PvPListWindow", &root.transform()); }},
+        {"attendance-cards",
+         [](Object& root) {
+             // Two attendance cards with their day's reward ready.
+             for (const int id : {1, 5})
+                 GlobalData::getCardData().add(CardDataUnit(id, 1, 0));
+             instantiate("Templates/Window/RewardListWindow", &root.transform());
+         }},
+        {"shop",
+         [](Object& root) {
+             Object& shop = instantiate(ShopWindowMgr::TEMPLATE, &root.transform());
+             shop.getComponent<ShopWindowMgr>()->init(ShopWindowMgr::SHOP_COIN, true);
+         }},
+        {"attendance",
+         [](Object& root) {
+             GlobalData::setAttendanceDays(4);
+             instantiate("Templates/Window/DailyWindow", &root.transform());
+         }},
     };
+    list.push_back({"weapon-upgrade", [](Object& root) {
+                        GlobalData::getWeaponHandler().getWeaponDataByID(5)->setLevel(4);
+                        Object& window = instantiate("Templates/Weapon/WeaponUpgradeWindow", &root.transform());
+                        window.getComponent<WeaponUpgradeWindow>()->set(5);
+                    }});
+    list.push_back({"weapon-open", [](Object& root) {
+                        Object& window = instantiate("Templates/Weapon/WeaponOpenWindow", &root.transform());
+                        window.getComponent<WeaponOpenWindowMgr>()->startEvent(15);
+                    }});
+    list.push_back({"weapon-gift", [](Object& root) {
+                        Object& window = instantiate("Templates/Weapon/WeaponEventWindow", &root.transform());
+                        window.getComponent<WeaponEventWindowMgr>()->startEvent(11);
+                    }});
     // The weapon page with each gun picked: owned, buyable and locked ones, one levelling up and one being repaired.
     for (int id = 0; id < WeaponDefine::WEAPON_COUNT; ++id)
         list.push_back({"weapon-" + WeaponDefine::GetWeaponName(id).value_or("?"), [id](Object& root) {
@@ -263,6 +301,9 @@ int main(int argc, char** argv) {
     registerUiComponents();
     registerBattleComponents();
     registerLobbyComponents();
+    // The guns' stats by level come from their templates, as in the game.
+    static BattleStats stats;
+    dataSeams().stats = &stats;
     GlobalData::Init();
     ChargeData::init();
     Engine::instance().setDrawing(false);
