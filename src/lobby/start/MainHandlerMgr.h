@@ -122,9 +122,6 @@ private:
     void StartPvPGame();
     void StartAIGame();
     void showNoNetwork();
-    /// Asks whether to sign in; yes runs the title flow again, now signing in.
-    void makeAskLoginWindow();
-    void GotoTitle();
 
     int iPvPIndex = 0;
     PvPMatching mMatching;

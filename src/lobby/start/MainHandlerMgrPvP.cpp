@@ -5,11 +5,11 @@
 #include "data/GlobalData.h"
 #include "data/battle/GameStartData.h"
 #include "data/records/PvPMatchingCheck.h"
-#include "data/store/DataStoreHandler.h"
 #include "engine/core/Logging.h"
 #include "engine/scene/Objects.h"
 #include "foundation/DataQueue.h"
 #include "foundation/Times.h"
+#include "lobby/options/OptionWindowMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "platform/device/PlatformToolsManager.h"
 #include "platform/social/MultiplayPlayer.h"
@@ -19,13 +19,11 @@
 #include "ui/windows/ProgressManager.h"
 #include "ui/windows/TimerWindowMgr.h"
 #include "ui/windows/WaitWindowMgr.h"
-#include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
 namespace {
 
 constexpr const char* WAIT_WINDOW = "Templates/Window/WaitWindow";
-constexpr int ASK_LOGIN_WINDOW_ID = 2, ASK_LOGIN_LINE = 77;
 constexpr double NO_NETWORK_MS = 2000;
 constexpr int AREA_OPPONENT = 0, AREA_BOT = -1;
 
@@ -47,7 +45,7 @@ void MainHandlerMgr::startPvPRoad(int roomIndex) {
         return;
     }
     if (!SocialMgr::IsSignIn()) {
-        makeAskLoginWindow();
+        OptionWindowMgr::makeAskLoginWindow();
         return;
     }
     makeWaitWindow();
@@ -64,37 +62,6 @@ void MainHandlerMgr::showNoNetwork() {
         if (auto* notice = window.getComponentInChildren<TimerWindowMgr>(true))
             notice->set(0, text, NO_NETWORK_MS);
     });
-}
-
-void MainHandlerMgr::makeAskLoginWindow() {
-    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
-    if (!popups)
-        return;
-    Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
-    PopupWindowData request(PopupWindowHandler::ID_YES_NO_WINDOW);
-    popups->addWindow(request, [self](Object& window) {
-        auto* question = window.getComponentInChildren<YesNoWindowMgr>(true);
-        if (!question)
-            return;
-        const std::string text = MenuString::loadText(MenuString::DIALOG, ASK_LOGIN_LINE).value_or("");
-        question->set(ASK_LOGIN_WINDOW_ID, text, std::nullopt, [self](YesNoWindowMgr&, int button) {
-            if (button == YesNoWindowMgr::BUTTON_YES && self)
-                self->GotoTitle();
-        });
-    });
-}
-
-void MainHandlerMgr::GotoTitle() {
-    LoginSaveFileHandler::saveSignInFile(1);
-    destroyItem();
-    destroyStage();
-    for (Handle<Object>* page : {&menuTop, &mMainMenu})
-        if (Object* shown = page->get()) {
-            destroy(*shown);
-            page->reset();
-        }
-    resetTitle();
-    Init();
 }
 
 void MainHandlerMgr::makeWaitWindow() {
