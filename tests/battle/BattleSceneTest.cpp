@@ -125,7 +125,7 @@ TEST_F(BattleScene, SparksStopAtTheirLimit) {
 // The battle's ads, with the game's own stand-ins: the result video and the interstitial on the way out.
 class BattleAds : public ::testing::Test {
 protected:
-    void begin(const std::string& rewarded, const std::string& interstitial) {
+    void begin(const std::string& rewarded, const std::string& interstitial, const std::string& type = "STAGE") {
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vorthane-battle-ads-" + name);
         std::filesystem::remove_all(folder);
@@ -139,7 +139,7 @@ protected:
         driver = std::make_unique<drive::Driver>(options);
         // The lobby's consent step starts the ads; the battle is entered here without it.
         AdHandler::GetInstance()->Init();
-        run("battle STAGE 0 0");
+        run("battle " + type + " 0 0");
         // Nobody meets an ad before the tutorial has ended.
         run("set tutorial finished");
         run("run 0.1");
@@ -207,6 +207,14 @@ TEST_F(BattleAds, WithoutAVideoNothingWaitsForOneAndTheWayOutShowsTheInterstitia
     EXPECT_FALSE(ProgressManager::current());
     EXPECT_NE(scene(), "Hexmarrow");
     EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleAds, AResultWithoutAVideoButtonKeepsItsPrompt) {
+    begin("stand-in-rewarded", "", "SURVIVAL");
+    clearWithCoins(100);
+    ASSERT_TRUE(battle->GetGameResult());
+    EXPECT_EQ(battle->GetGameResult()->object().name(), "GameResult_Simple");
+    EXPECT_TRUE(findObject("GameResult_Simple/TouchToContinue"));
 }
 
 } // namespace
