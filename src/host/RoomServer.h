@@ -6,14 +6,19 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vorthane::host {
 
 class Sessions;
 
-/// The real-time rooms: quick matches and the relay between the members of a room, over UDP on a thread of its
-/// own. A connection speaks for a player only after it showed a ticket that the host gave that player, and every
-/// relayed message carries the sender's participant id as the host knows it.
+/// The real-time rooms: quick matches and the relay between the members of a room, over UDP. A connection speaks for
+/// a player only after it showed a ticket that the host gave that player, and every relayed message carries the
+/// sender's participant id as the host knows it.
+///
+/// Relaying is mostly the system's work of sending and receiving datagrams, so the port is served by a few sockets,
+/// each with a thread of its own: the system keeps each connection on one of them, and a message for a member served
+/// by another thread is handed to that thread.
 class RoomServer {
 public:
     /// Listens on an IPv4 address and port (0 for any free port). None when the port can't be had.
@@ -30,12 +35,12 @@ public:
 private:
     struct State;
     RoomServer() = default;
-    void run();
+    void run(size_t shard);
 
     std::unique_ptr<State> mState;
     uint16_t mPort = 0;
     std::atomic<bool> mStopping = false;
-    std::thread mThread;
+    std::vector<std::thread> mThreads;
 };
 
 } // namespace vorthane::host

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -86,6 +87,19 @@ std::string readText(const std::filesystem::path& file) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// Every button that the scripted player's `buttons` answers listed, by path, as a window point from the top left.
+std::map<std::string, std::pair<int, int>> buttonPoints(const std::string& answers) {
+    std::map<std::string, std::pair<int, int>> points;
+    for (size_t at = 0, end; (end = answers.find('\n', at)) != std::string::npos; at = end + 1) {
+        const auto answer = nlohmann::json::parse(answers.substr(at, end - at), nullptr, false);
+        if (answer.is_object() && answer.contains("buttons"))
+            for (const auto& shown : answer["buttons"])
+                points[shown["path"].get<std::string>()] = {int(shown["x"].get<double>()),
+                                                            720 - int(shown["y"].get<double>())};
+    }
+    return points;
+}
+
 /// Waits until `done` holds, checking every `period`, for at most `limit`.
 template <class Check>
 bool waitUntil(Check done, std::chrono::milliseconds limit, std::chrono::milliseconds period = 250ms) {
@@ -121,27 +135,64 @@ protected:
     /// The X screen as Xvfb keeps it in its frame-buffer file.
     std::vector<char> screen() const { return readFile(mRoot / "screen/Xvfb_screen0"); }
 
+    /// Starts a virtual screen and the game on it with a new record; the game's window id, or empty.
+    std::string openWindow() {
+        const int display = 90 + ::getpid() % 900;
+        mServer = start({"Xvfb", fmt::format(":{}", display), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                         "-fbdir", (mRoot / "screen").string()},
+                        {}, mRoot / "xvfb.txt");
+        if (mServer <= 0 || !waitUntil([&] { return std::filesystem::exists(mRoot / "screen/Xvfb_screen0"); }, 10s))
+            return {};
+        mDisplay = fmt::format("DISPLAY=:{}", display);
+        mGame = start({GAME, "--size", "1280x720", "--data-dir", (mRoot / "data").string(), "--settings",
+                       (mRoot / "settings.toml").string()},
+                      {mDisplay, "SDL_AUDIODRIVER=dummy"}, log());
+        if (mGame <= 0)
+            return {};
+        const std::string found = output(fmt::format(
+            "env {} timeout 60 xdotool search --sync --onlyvisible --name '^Vorthane$' | head -n1", mDisplay));
+        mWindow = found.substr(0, found.find('\n'));
+        return mWindow;
+    }
+
+    /// Runs xdotool on the game's window: "mousemove --window W X Y click 1" and the like, W standing for it.
+    bool xdotool(const std::string& actions) const {
+        std::string line = actions;
+        for (size_t at; (at = line.find(" W ")) != std::string::npos;)
+            line.replace(at, 3, " " + mWindow + " ");
+        return std::system(fmt::format("env {} xdotool {}", mDisplay, line).c_str()) == 0;
+    }
+
+    std::filesystem::path log() const { return mRoot / "log.txt"; }
+
     std::filesystem::path mRoot;
     pid_t mServer = -1;
     pid_t mGame = -1;
+    std::string mDisplay, mWindow;
 };
 
-/// The share of the screen's pixels that differ from `picture` by more than a shade in some channel. Xvfb keeps its
-/// screen as an XWD file: a header, a colour map, then 32-bit pixels in blue, green, red order.
-double differingShare(const std::vector<char>& screen, const vorthane::Image& picture) {
+/// The share of the pixels within the rectangle from (x0, y0) to (x1, y1), from the top left, that differ from
+/// `picture` by more than a shade in some channel. Xvfb keeps its screen as an XWD file: a header, a colour map, then
+/// 32-bit pixels in blue, green, red order.
+double differingShareIn(const std::vector<char>& screen, const vorthane::Image& picture, int x0, int y0, int x1,
+                        int y1) {
     const size_t pixels = size_t(picture.width()) * size_t(picture.height());
     if (screen.size() < pixels * 4)
         return 1;
     const auto* bytes = reinterpret_cast<const uint8_t*>(screen.data() + screen.size() - pixels * 4);
     size_t differing = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             const uint8_t* at = bytes + (size_t(y) * size_t(picture.width()) + size_t(x)) * 4;
             const glm::u8vec4 want = picture.pixel(x, y);
             if (std::abs(at[2] - want.r) > 24 || std::abs(at[1] - want.g) > 24 || std::abs(at[0] - want.b) > 24)
                 ++differing;
         }
-    return double(differing) / double(pixels);
+    return double(differing) / (double(x1 - x0) * double(y1 - y0));
+}
+
+double differingShare(const std::vector<char>& screen, const vorthane::Image& picture) {
+    return differingShareIn(screen, picture, 0, 0, picture.width(), picture.height());
 }
 
 /// The game in a real X window: it draws the lobby as the scripted player sees it, and a real click on its main
@@ -153,33 +204,14 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
                                                        lobbyShot.string());
     const std::string answers = output(fmt::format("'{}' --data-dir '{}' --size 1280x720 '{}' 2>/dev/null", DRIVE,
                                                    (mRoot / "drive-data").string(), (mRoot / "find.drive").string()));
-    std::optional<std::pair<int, int>> point;
-    for (size_t at = 0, end; (end = answers.find('\n', at)) != std::string::npos; at = end + 1) {
-        const auto answer = nlohmann::json::parse(answers.substr(at, end - at), nullptr, false);
-        if (answer.is_object() && answer.contains("buttons"))
-            for (const auto& shown : answer["buttons"])
-                if (shown["path"] == button)
-                    point = {int(shown["x"].get<double>()), 720 - int(shown["y"].get<double>())};
-    }
-    ASSERT_TRUE(point) << "the lobby shows no " << button << ":\n" << answers;
+    const auto points = buttonPoints(answers);
+    const auto point = points.find(button);
+    ASSERT_NE(point, points.end()) << "the lobby shows no " << button << ":\n" << answers;
     const std::optional<vorthane::Image> lobby = vorthane::Image::load(lobbyShot);
     ASSERT_TRUE(lobby && lobby->width() == 1280 && lobby->height() == 720);
 
-    const int display = 90 + ::getpid() % 900;
-    const std::filesystem::path log = mRoot / "log.txt";
-    mServer = start({"Xvfb", fmt::format(":{}", display), "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-fbdir",
-                     (mRoot / "screen").string()},
-                    {}, mRoot / "xvfb.txt");
-    ASSERT_GT(mServer, 0);
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(mRoot / "screen/Xvfb_screen0"); }, 10s));
-    const std::string displayName = fmt::format("DISPLAY=:{}", display);
-    mGame = start({GAME, "--size", "1280x720", "--data-dir", (mRoot / "data").string(), "--settings",
-                   (mRoot / "settings.toml").string()},
-                  {displayName, "SDL_AUDIODRIVER=dummy"}, log);
-    ASSERT_GT(mGame, 0);
-    const std::string window = output(fmt::format(
-        "env {} timeout 60 xdotool search --sync --onlyvisible --name '^Vorthane$' | head -n1", displayName));
-    ASSERT_FALSE(window.empty()) << "no window appeared:\n" << readText(log);
+    const std::string window = openWindow();
+    ASSERT_FALSE(window.empty()) << "no window appeared:\n" << readText(log());
 
     // The window comes to show what the scripted player showed.
     double share = 1;
@@ -188,10 +220,7 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
     std::this_thread::sleep_for(1s);
     EXPECT_LT(differingShare(screen(), *lobby), 0.02) << "the lobby moves on without a click";
 
-    ASSERT_EQ(std::system(fmt::format("env {} xdotool mousemove --window {} {} {} click 1", displayName,
-                                      window.substr(0, window.find('\n')), point->first, point->second)
-                              .c_str()),
-              0);
+    ASSERT_TRUE(xdotool(fmt::format("mousemove --window W {} {} click 1", point->second.first, point->second.second)));
     // The button's press takes the game from the lobby to the battle's loading page.
     const bool left = waitUntil([&] { return (share = differingShare(screen(), *lobby)) > 0.3; }, 30s, 500ms);
     EXPECT_TRUE(left) << "after the click only " << share * 100 << "% of the window changed";
@@ -201,7 +230,87 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
     int status = 0;
     ASSERT_EQ(::waitpid(mGame, &status, 0), mGame);
     mGame = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(log());
+}
+
+/// A battle played with the mouse in the real window: clicks find the first stage, the left button drags the aim
+/// through the tutorial's first lesson, the right button holds fire through the second, a click starts the waves and
+/// the held right button shoots zombies down. Each step is checked against what the scripted player showed there.
+TEST_F(RealWindowTest, ABattleIsPlayedWithTheMouse) {
+    const std::vector<std::string> path = {"Canvas/MainHandler/MainMenu/MainButtons/StageButton",
+                                           "Canvas/MainHandler/ItemPage/Panel/StartButton",
+                                           "Canvas/MainHandler/StagePage/Panel/ListBoard/StageList/Viewport/"
+                                           "Content/StageCell_0/OpenCell"};
+    const auto shot = [&](const char* name) { return (mRoot / (std::string(name) + ".png")).string(); };
+    std::string script;
+    for (const std::string& button : path)
+        script += fmt::format("wait {} 60\nrun 2\nbuttons\nshot {}\ntap {}\n", button,
+                              shot(button.substr(button.rfind('/') + 1).c_str()), button);
+    script += fmt::format("wait Canvas/Tutorial/AimPanel 60\nrun 1\nshot {}\ntouch down 1 300 360\n", shot("aim"));
+    for (int x = 300; x <= 560; x += 4)
+        script += fmt::format("touch move 1 {} 360\n", x);
+    script += fmt::format("touch up 1 560 360\nrun 0.1\nwait Canvas/Tutorial/ShootPanel\nrun 0.5\nshot {}\n"
+                          "touch down 2 900 360\nrun 2\ntouch up 2 900 360\nwait Canvas/Tutorial/ButtonPanel\n"
+                          "run 1.5\nshot {}\ntouch down 2 900 360\nrun 0.1\ntouch up 2 900 360\n"
+                          "gone Canvas/Tutorial 3\nrun 0.5\nshot {}\nquit\n",
+                          shot("shoot"), shot("buttons"), shot("fight"));
+    std::ofstream(mRoot / "battle.drive") << script;
+    const std::string answers = output(fmt::format("'{}' --data-dir '{}' --size 1280x720 '{}' 2>/dev/null", DRIVE,
+                                                   (mRoot / "drive-data").string(), (mRoot / "battle.drive").string()));
+    ASSERT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
+    const auto points = buttonPoints(answers);
+    const auto picture = [&](const char* name) {
+        std::optional<vorthane::Image> image = vorthane::Image::load(shot(name));
+        return image && image->width() == 1280 && image->height() == 720 ? image : std::nullopt;
+    };
+
+    ASSERT_FALSE(openWindow().empty()) << "no window appeared:\n" << readText(log());
+    double share = 1;
+    for (const std::string& button : path) {
+        const std::string name = button.substr(button.rfind('/') + 1);
+        const auto page = picture(name.c_str());
+        const auto point = points.find(button);
+        ASSERT_TRUE(page && point != points.end()) << name;
+        ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *page)) < 0.03; }, 90s, 500ms))
+            << share * 100 << "% of the window differs from the scripted player's page before " << name;
+        ASSERT_TRUE(
+            xdotool(fmt::format("mousemove --window W {} {} click 1", point->second.first, point->second.second)));
+    }
+
+    // The lessons' panels are opaque, so they compare whatever the view behind them does.
+    const auto aim = picture("aim"), shoot = picture("shoot"), buttons = picture("buttons"), fight = picture("fight");
+    ASSERT_TRUE(aim && shoot && buttons && fight);
+    const auto lessonPanel = [&](const vorthane::Image& image) {
+        return differingShareIn(screen(), image, 290, 125, 990, 255);
+    };
+    ASSERT_TRUE(waitUntil([&] { return (share = lessonPanel(*aim)) < 0.05; }, 60s, 500ms))
+        << share * 100 << "% of the aiming lesson's panel differs";
+    ASSERT_TRUE(xdotool("mousemove --window W 300 360 mousedown 1"));
+    for (int i = 0; i < 120 && lessonPanel(*shoot) > 0.05; ++i)
+        ASSERT_TRUE(xdotool(fmt::format("mousemove --window W {} 360 sleep 0.05", 300 + (i % 24) * 10)));
+    ASSERT_TRUE(xdotool("mouseup 1"));
+    ASSERT_TRUE(waitUntil([&] { return (share = lessonPanel(*shoot)) < 0.05; }, 10s))
+        << "dragging with the left button did not finish the aiming lesson: " << share * 100 << "% differs";
+
+    ASSERT_TRUE(xdotool("mousemove --window W 900 360 mousedown 3 sleep 2.5 mouseup 3"));
+    const auto buttonPanel = [&](const vorthane::Image& image) {
+        return differingShareIn(screen(), image, 190, 150, 1090, 450);
+    };
+    ASSERT_TRUE(waitUntil([&] { return (share = buttonPanel(*buttons)) < 0.05; }, 10s))
+        << "holding the right button did not finish the shooting lesson: " << share * 100 << "% differs";
+    std::this_thread::sleep_for(1.5s);
+    ASSERT_TRUE(xdotool("mousemove --window W 900 360 click 3"));
+    ASSERT_TRUE(waitUntil([&] { return buttonPanel(*buttons) > 0.3; }, 10s)) << "the click left the lessons up";
+
+    // In the fight the enemy counter reads as it did for the scripted player until the held right button has shot
+    // a zombie down.
+    const auto counter = [&] { return differingShareIn(screen(), *fight, 660, 20, 780, 80); };
+    EXPECT_LT(differingShareIn(screen(), *fight, 16, 16, 346, 128), 0.05) << "the heads-up display shows";
+    EXPECT_LT(counter(), 0.05) << "no zombie has fallen yet";
+    ASSERT_TRUE(xdotool("mousemove --window W 900 360 mousedown 3"));
+    const bool killed = waitUntil([&] { return counter() > 0.1; }, 60s, 500ms);
+    ASSERT_TRUE(xdotool("mouseup 3"));
+    EXPECT_TRUE(killed) << "holding the right button shot no zombie down";
 }
 
 } // namespace

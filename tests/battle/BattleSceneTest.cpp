@@ -133,7 +133,7 @@ TEST_F(BattleScene, SparksStopAtTheirLimit) {
 // The battle's ads, with the game's own stand-ins: the result video and the interstitial on the way out.
 class BattleAds : public ::testing::Test {
 protected:
-    void begin(const std::string& rewarded, const std::string& interstitial) {
+    void begin(const std::string& rewarded, const std::string& interstitial, const std::string& type = "STAGE") {
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vorthane-battle-ads-" + name);
         std::filesystem::remove_all(folder);
@@ -147,7 +147,7 @@ protected:
         driver = std::make_unique<drive::Driver>(options);
         // The lobby's consent step starts the ads; the battle is entered here without it.
         AdHandler::GetInstance()->Init();
-        run("battle STAGE 0 0");
+        run("battle " + type + " 0 0");
         // Nobody meets an ad before the tutorial has ended.
         run("set tutorial finished");
         run("run 0.1");
@@ -287,6 +287,14 @@ TEST_F(BattleScene, BeatingTheBotToTheBossWinsTwiceTheFee) {
     EXPECT_EQ(battle->GetPvPMatch().outcome()->mine, pvp::STATUS::WIN);
     EXPECT_EQ(GlobalData::getCoinCount(), coins + 2000);
     EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleAds, AResultWithoutAVideoButtonKeepsItsPrompt) {
+    begin("stand-in-rewarded", "", "SURVIVAL");
+    clearWithCoins(100);
+    ASSERT_TRUE(battle->GetGameResult());
+    EXPECT_EQ(battle->GetGameResult()->object().name(), "GameResult_Simple");
+    EXPECT_TRUE(findObject("Canvas/GameResult_Simple/Panel/TouchToContinue"));
 }
 
 } // namespace

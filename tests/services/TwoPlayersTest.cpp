@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/Players.h"
 
 namespace vorthane::testing {
@@ -192,6 +194,52 @@ TEST_P(TwoPlayers, LeaveSilentlyForANewMatchAndLoudlyWhenAsked) {
     EXPECT_EQ(alice->listener->count(Kind::Left), 0u);
     bob->services.leaveRoom();
     ASSERT_TRUE(poll([&] { return again->count(Kind::Left) == 1 && fresh->count(Kind::PeersGone) == 1; }));
+}
+
+// Many rooms at once, whose members the host serves on different threads: each player hears its own partner only,
+// stamped as the host knows them, and the room before the message.
+TEST(ManyRooms, EachPlayerHearsOnlyItsPartner) {
+    ScratchDir hostDir;
+    const std::unique_ptr<host::Host> host = startLoopbackHost(hostDir.path());
+    ASSERT_TRUE(host);
+    constexpr int PLAYERS = 16;
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < PLAYERS; ++i) {
+        players.push_back(std::make_unique<Player>(host->address(), "Player" + std::to_string(i)));
+        ASSERT_TRUE(players.back()->signIn());
+    }
+    const auto pollAll = [&](const std::function<bool()>& done) {
+        return pollUntil(
+            done,
+            [&] {
+                for (auto& player : players)
+                    player->services.poll();
+            },
+            std::chrono::seconds(15));
+    };
+    for (auto& player : players)
+        player->services.quickMatch(1, 1, 0, player->listener);
+    ASSERT_TRUE(pollAll([&] {
+        return std::all_of(players.begin(), players.end(),
+                           [](const auto& player) { return player->listener->count(Kind::Connected) == 1; });
+    }));
+    for (auto& player : players)
+        player->services.sendToAll(Delivery::Reliable, bytes(player->services.playerId()));
+    ASSERT_TRUE(pollAll([&] {
+        return std::all_of(players.begin(), players.end(),
+                           [](const auto& player) { return player->listener->count(Kind::Message) >= 1; });
+    }));
+    for (auto& player : players) {
+        const std::string self = player->listener->self();
+        const std::vector<services::RoomMember> members = player->listener->members();
+        ASSERT_EQ(members.size(), 2u);
+        const services::RoomMember& partner = members[0].participant == self ? members[1] : members[0];
+        const auto events = player->listener->events();
+        ASSERT_EQ(events.size(), 2u) << "the room, then the partner's one message";
+        EXPECT_EQ(events[0].kind, Kind::Connected);
+        EXPECT_EQ(events[1].sender, partner.participant);
+        EXPECT_EQ(events[1].data, bytes(partner.player));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, TwoPlayers, ::testing::Values(false, true),

@@ -119,7 +119,8 @@ void GameResult::Set(int kills, int headShots, int combo, int damage, int score,
     show(mAdCoinBonus, mAdCoinCount);
     // The video triples coins the battle paid, so it is offered only for some, and only when one is there to watch.
     const AdHandler* ads = AdHandler::GetInstance();
-    SetActiveAdButton(mAdCoinCount > 0 && ads && ads->IsReadyRewaredAd());
+    // The simple variant has no video button, and keeps its prompt.
+    SetActiveAdButton(mAdButton && mAdCoinCount > 0 && ads && ads->IsReadyRewaredAd());
 }
 
 void GameResult::SetActiveAdButton(bool on) {
