@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -87,17 +88,38 @@ std::string readText(const std::filesystem::path& file) {
     return {bytes.begin(), bytes.end()};
 }
 
-/// Every button that the scripted player's `buttons` answers listed, by path, as a window point from the top left.
-std::map<std::string, std::pair<int, int>> buttonPoints(const std::string& answers) {
-    std::map<std::string, std::pair<int, int>> points;
+/// The buttons that each of the scripted player's `buttons` answers listed, in order, by path, as window points from
+/// the top left.
+std::vector<std::map<std::string, std::pair<int, int>>> buttonPoints(const std::string& answers) {
+    std::vector<std::map<std::string, std::pair<int, int>>> lists;
     for (size_t at = 0, end; (end = answers.find('\n', at)) != std::string::npos; at = end + 1) {
         const auto answer = nlohmann::json::parse(answers.substr(at, end - at), nullptr, false);
-        if (answer.is_object() && answer.contains("buttons"))
-            for (const auto& shown : answer["buttons"])
-                points[shown["path"].get<std::string>()] = {int(shown["x"].get<double>()),
-                                                            720 - int(shown["y"].get<double>())};
+        if (!answer.is_object() || !answer.contains("buttons"))
+            continue;
+        auto& points = lists.emplace_back();
+        for (const auto& shown : answer["buttons"])
+            points[shown["path"].get<std::string>()] = {int(shown["x"].get<double>()),
+                                                        720 - int(shown["y"].get<double>())};
     }
-    return points;
+    return lists;
+}
+
+/// The point of the button whose path ends in `name` in one `buttons` answer, or none.
+std::optional<std::pair<int, int>> pointOf(const std::map<std::string, std::pair<int, int>>& points,
+                                           std::string_view name) {
+    for (const auto& [path, point] : points)
+        if (path.ends_with(name))
+            return point;
+    return std::nullopt;
+}
+
+/// The scripted player's lines that show a new player's first screen and answer it: the talk box's two lines, each
+/// touched, then the highlight on the stage button, each step drawn into `shots` as talk, talk2 and stage.
+std::string firstSteps(const std::filesystem::path& shots) {
+    return fmt::format("wait TALK 60\nrun 1\nbuttons\nshot {0}/talk.png\ntap TALK\nrun 1\nbuttons\nshot "
+                       "{0}/talk2.png\ntap TALK\nwait StageButton 10\nwait FOCUS/Checker_Back 10\nrun 1\nbuttons\n"
+                       "shot {0}/StageButton.png\n",
+                       shots.string());
 }
 
 /// Waits until `done` holds, checking every `period`, for at most `limit`.
@@ -122,6 +144,9 @@ protected:
         std::filesystem::create_directories(mRoot / "screen");
     }
     void TearDown() override {
+        // A failed test leaves the window as it last stood beside the scripted player's pictures.
+        if (HasFailure() && mServer > 0)
+            saveScreen(mRoot / "window.png");
         for (pid_t pid : {mGame, mServer}) {
             if (pid > 0) {
                 ::kill(pid, SIGKILL);
@@ -163,6 +188,19 @@ protected:
         return std::system(fmt::format("env {} xdotool {}", mDisplay, line).c_str()) == 0;
     }
 
+    /// Xvfb keeps its screen as an XWD file: a header, a colour map, then 32-bit pixels in blue, green, red order.
+    void saveScreen(const std::filesystem::path& file) const {
+        const std::vector<char> bytes = screen();
+        if (bytes.size() < 1280 * 720 * 4)
+            return;
+        const auto* at = reinterpret_cast<const uint8_t*>(bytes.data() + bytes.size() - 1280 * 720 * 4);
+        vorthane::Image picture(1280, 720);
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x, at += 4)
+                picture.setPixel(x, y, {at[2], at[1], at[0], 255});
+        picture.savePng(file);
+    }
+
     std::filesystem::path log() const { return mRoot / "log.txt"; }
 
     std::filesystem::path mRoot;
@@ -172,8 +210,7 @@ protected:
 };
 
 /// The share of the pixels within the rectangle from (x0, y0) to (x1, y1), from the top left, that differ from
-/// `picture` by more than a shade in some channel. Xvfb keeps its screen as an XWD file: a header, a colour map, then
-/// 32-bit pixels in blue, green, red order.
+/// `picture` by more than a shade in some channel, on the screen as Xvfb keeps it.
 double differingShareIn(const std::vector<char>& screen, const vorthane::Image& picture, int x0, int y0, int x1,
                         int y1) {
     const size_t pixels = size_t(picture.width()) * size_t(picture.height());
@@ -195,35 +232,56 @@ double differingShare(const std::vector<char>& screen, const vorthane::Image& pi
     return differingShareIn(screen, picture, 0, 0, picture.width(), picture.height());
 }
 
-/// The game in a real X window: it draws the lobby as the scripted player sees it, and a real click on its main
-/// button through the window system leaves the lobby.
+/// The game in a real X window: it shows a new player's first screen, the tutorial's talk box, as the scripted player
+/// sees it; real clicks through the window system read its lines and bring up the highlight on the stage button, and
+/// a click on the highlight leaves the lobby.
 TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
-    const std::string button = "Canvas/MainHandler/MainMenu/MainButtons/StageButton";
-    const std::filesystem::path lobbyShot = mRoot / "lobby.png";
-    std::ofstream(mRoot / "find.drive") << fmt::format("wait {} 60\nrun 1\nbuttons\nshot {}\nquit\n", button,
-                                                       lobbyShot.string());
+    std::ofstream(mRoot / "find.drive") << firstSteps(mRoot)
+                                        << fmt::format("tap FOCUS/Checker_Back\nwait ItemPage/Panel/StartButton 60\n"
+                                                       "run 2\nwait FOCUS/Checker_Back 10\nshot {}\nquit\n",
+                                                       (mRoot / "items.png").string());
     const std::string answers = output(fmt::format("'{}' --data-dir '{}' --size 1280x720 '{}' 2>/dev/null", DRIVE,
                                                    (mRoot / "drive-data").string(), (mRoot / "find.drive").string()));
-    const auto points = buttonPoints(answers);
-    const auto point = points.find(button);
-    ASSERT_NE(point, points.end()) << "the lobby shows no " << button << ":\n" << answers;
-    const std::optional<vorthane::Image> lobby = vorthane::Image::load(lobbyShot);
-    ASSERT_TRUE(lobby && lobby->width() == 1280 && lobby->height() == 720);
+    ASSERT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
+    const auto lists = buttonPoints(answers);
+    ASSERT_EQ(lists.size(), 3u) << answers;
+    const auto firstLine = pointOf(lists[0], "TALK"), secondLine = pointOf(lists[1], "TALK");
+    const auto highlight = pointOf(lists[2], "FOCUS/Checker_Back");
+    ASSERT_TRUE(firstLine && secondLine && highlight) << answers;
+    const auto picture = [&](const char* name) {
+        std::optional<vorthane::Image> image = vorthane::Image::load(mRoot / (std::string(name) + ".png"));
+        return image && image->width() == 1280 && image->height() == 720 ? image : std::nullopt;
+    };
+    const auto talk = picture("talk"), talk2 = picture("talk2"), stage = picture("StageButton");
+    const auto items = picture("items");
+    ASSERT_TRUE(talk && talk2 && stage && items);
 
     const std::string window = openWindow();
     ASSERT_FALSE(window.empty()) << "no window appeared:\n" << readText(log());
+    const auto click = [&](std::pair<int, int> point) {
+        return xdotool(fmt::format("mousemove --window W {} {} click 1", point.first, point.second));
+    };
 
-    // The window comes to show what the scripted player showed.
+    // The window comes to show what the scripted player showed, and stays there until it is clicked.
     double share = 1;
-    const bool showsLobby = waitUntil([&] { return (share = differingShare(screen(), *lobby)) < 0.02; }, 90s, 500ms);
-    ASSERT_TRUE(showsLobby) << share * 100 << "% of the window differs from the scripted player's lobby";
+    ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *talk)) < 0.02; }, 90s, 500ms))
+        << share * 100 << "% of the window differs from the scripted player's talk box";
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(differingShare(screen(), *lobby), 0.02) << "the lobby moves on without a click";
+    EXPECT_LT(differingShare(screen(), *talk), 0.02) << "the talk box moves on without a click";
 
-    ASSERT_TRUE(xdotool(fmt::format("mousemove --window W {} {} click 1", point->second.first, point->second.second)));
-    // The button's press takes the game from the lobby to the battle's loading page.
-    const bool left = waitUntil([&] { return (share = differingShare(screen(), *lobby)) > 0.3; }, 30s, 500ms);
-    EXPECT_TRUE(left) << "after the click only " << share * 100 << "% of the window changed";
+    ASSERT_TRUE(click(*firstLine));
+    ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *talk2)) < 0.02; }, 10s))
+        << "after a click on the talk box " << share * 100 << "% of the window differs from its second line";
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(click(*secondLine));
+    ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *stage)) < 0.03; }, 10s))
+        << "after the talk box's last line " << share * 100 << "% of the window differs from the highlight";
+    EXPECT_GT(differingShare(screen(), *talk2), 0.1) << "the talk box went and the highlight came";
+
+    // The highlight's press takes the game from the lobby to the stage's item page and its own highlight.
+    ASSERT_TRUE(click(*highlight));
+    const bool left = waitUntil([&] { return (share = differingShare(screen(), *items)) < 0.03; }, 60s, 500ms);
+    EXPECT_TRUE(left) << "after the click " << share * 100 << "% of the window differs from the item page";
 
     // Closing the window ends the game cleanly.
     ::kill(mGame, SIGTERM);
@@ -233,19 +291,18 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(log());
 }
 
-/// A battle played with the mouse in the real window: clicks find the first stage, the left button drags the aim
-/// through the tutorial's first lesson, the right button holds fire through the second, a click starts the waves and
-/// the held right button shoots zombies down. Each step is checked against what the scripted player showed there.
+/// A new player's first battle played with the mouse in the real window: clicks read the talk box and follow the
+/// highlights to the first stage, the left button drags the aim through the battle's first lesson, the right button
+/// holds fire through the second, a click starts the waves and the held right button shoots zombies down. Each step
+/// is checked against what the scripted player showed there.
 TEST_F(RealWindowTest, ABattleIsPlayedWithTheMouse) {
-    const std::vector<std::string> path = {"Canvas/MainHandler/MainMenu/MainButtons/StageButton",
-                                           "Canvas/MainHandler/ItemPage/Panel/StartButton",
-                                           "Canvas/MainHandler/StagePage/Panel/ListBoard/StageList/Viewport/"
-                                           "Content/StageCell_0/OpenCell"};
+    const std::vector<std::string> path = {"StageButton", "ItemPage/Panel/StartButton", "StageCell_0/OpenCell"};
     const auto shot = [&](const char* name) { return (mRoot / (std::string(name) + ".png")).string(); };
-    std::string script;
-    for (const std::string& button : path)
-        script += fmt::format("wait {} 60\nrun 2\nbuttons\nshot {}\ntap {}\n", button,
-                              shot(button.substr(button.rfind('/') + 1).c_str()), button);
+    std::string script = firstSteps(mRoot) + "tap FOCUS/Checker_Back\n";
+    for (size_t i = 1; i < path.size(); ++i)
+        script += fmt::format("wait {0} 60\nrun 2\nwait FOCUS/Checker_Back 10\nbuttons\nshot {1}\n"
+                              "tap FOCUS/Checker_Back\n",
+                              path[i], shot(path[i].substr(path[i].rfind('/') + 1).c_str()));
     script += fmt::format("wait Canvas/Tutorial/AimPanel 60\nrun 1\nshot {}\ntouch down 1 300 360\n", shot("aim"));
     for (int x = 300; x <= 560; x += 4)
         script += fmt::format("touch move 1 {} 360\n", x);
@@ -258,7 +315,8 @@ TEST_F(RealWindowTest, ABattleIsPlayedWithTheMouse) {
     const std::string answers = output(fmt::format("'{}' --data-dir '{}' --size 1280x720 '{}' 2>/dev/null", DRIVE,
                                                    (mRoot / "drive-data").string(), (mRoot / "battle.drive").string()));
     ASSERT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
-    const auto points = buttonPoints(answers);
+    const auto lists = buttonPoints(answers);
+    ASSERT_EQ(lists.size(), 2 + path.size()) << answers;
     const auto picture = [&](const char* name) {
         std::optional<vorthane::Image> image = vorthane::Image::load(shot(name));
         return image && image->width() == 1280 && image->height() == 720 ? image : std::nullopt;
@@ -266,15 +324,20 @@ TEST_F(RealWindowTest, ABattleIsPlayedWithTheMouse) {
 
     ASSERT_FALSE(openWindow().empty()) << "no window appeared:\n" << readText(log());
     double share = 1;
-    for (const std::string& button : path) {
-        const std::string name = button.substr(button.rfind('/') + 1);
+    // The talk box's two lines, then each highlight, each clicked once the window shows what the scripted player saw.
+    std::vector<std::pair<std::string, std::string>> steps = {{"talk", "TALK"}, {"talk2", "TALK"}};
+    for (const std::string& button : path)
+        steps.emplace_back(button.substr(button.rfind('/') + 1), "FOCUS/Checker_Back");
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto& [name, target] = steps[i];
         const auto page = picture(name.c_str());
-        const auto point = points.find(button);
-        ASSERT_TRUE(page && point != points.end()) << name;
+        const auto point = pointOf(lists[i], target);
+        ASSERT_TRUE(page && point) << name << ":\n" << answers;
         ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *page)) < 0.03; }, 90s, 500ms))
             << share * 100 << "% of the window differs from the scripted player's page before " << name;
-        ASSERT_TRUE(
-            xdotool(fmt::format("mousemove --window W {} {} click 1", point->second.first, point->second.second)));
+        // A player reads a moment before clicking; the talk box takes no touch in its first half second.
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(xdotool(fmt::format("mousemove --window W {} {} click 1", point->first, point->second)));
     }
 
     // The lessons' panels are opaque, so they compare whatever the view behind them does.
