@@ -6,12 +6,14 @@
 #include "data/records/TutorialHandler.h"
 #include "data/records/WeaponSaveData.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/ImageView.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/core/Environment.h"
 #include "foundation/Times.h"
 #include "lobby/start/MainHandlerMgr.h"
 #include "lobby/weapons/WeaponBoardMgr.h"
 #include "lobby/weapons/WeaponDataMgr.h"
+#include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
 #include "lobby/weapons/WeaponTimerHandler.h"
 #include "lobby/weapons/WeaponUpgradeWindow.h"
@@ -277,6 +279,23 @@ TEST_F(WeaponPageTest, TheListOfWaitingResultsHoldsAHundredAndFreesEveryEntryOfA
     timer->InitWeaponLevelUpID(COLT);
     EXPECT_EQ(timer->GetWeaponLevelUpIDCount(), WeaponTimerHandler::LIST_SIZE / 2);
     EXPECT_EQ(timer->GetWeaponLevelUpID(), K9);
+}
+
+/// The carried-weapon list before a battle, opened where no weapon page has loaded the guns' icons.
+class WeaponHaveListTest : public LobbyTest {};
+
+TEST_F(WeaponHaveListTest, EachCarriedGunShowsItsIconAndName) {
+    Object& window = open("Templates/Weapon/WeaponHaveList");
+    const auto cells = window.getComponentsInChildren<WeaponHaveCellMgr>();
+    ASSERT_EQ(cells.size(), 2u) << "a new game carries two guns";
+    std::vector<std::string> names;
+    for (WeaponHaveCellMgr* cell : cells) {
+        Object* icon = cell->object().findDescendant("iconImage");
+        ASSERT_TRUE(icon && icon->getComponent<ImageView>());
+        EXPECT_TRUE(icon->getComponent<ImageView>()->sprite()) << "the icon's sheet is loaded and holds the gun";
+        names.push_back(text(*cell->object().findDescendant("NameLabel")));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"K-9", "Colt M1911"}));
 }
 
 } // namespace

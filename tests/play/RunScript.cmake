@@ -20,7 +20,23 @@ file(STRINGS ${SCRIPT} paceLine REGEX "^# pace: real$" LIMIT_COUNT 1)
 if(paceLine)
   set(pace --real-time)
 endif()
-execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${pace} ${SCRIPT}
+# Each file may start at a wall clock of its own with a line "# clock: 2026-03-02T23:58:00", and without any outside
+# service with a line "# offline".
+function(startOf file out)
+  set(options "")
+  file(STRINGS ${file} clockLine REGEX "^# clock: [0-9T:-]+$" LIMIT_COUNT 1)
+  if(clockLine)
+    string(REGEX REPLACE "^# clock: " "" clock "${clockLine}")
+    list(APPEND options --clock ${clock})
+  endif()
+  file(STRINGS ${file} offlineLine REGEX "^# offline$" LIMIT_COUNT 1)
+  if(offlineLine)
+    list(APPEND options --offline)
+  endif()
+  set(${out} ${options} PARENT_SCOPE)
+endfunction()
+startOf(${SCRIPT} start)
+execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${pace} ${start} ${SCRIPT}
                 OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")
@@ -31,7 +47,8 @@ endif()
 # survive a restart.
 string(REGEX REPLACE "\\.drive$" ".next" next ${SCRIPT})
 if(EXISTS ${next})
-  execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${next}
+  startOf(${next} start)
+  execute_process(COMMAND ${DRIVE} --data-dir ${DATA} --seed ${seed} ${locale} ${start} ${next}
                   OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${answers}")

@@ -56,6 +56,12 @@ void describeRecord(Value& state) {
     raid.set("waiting", Value(boss.isResetTime(Times::getNowTime())));
     state.set("boss", std::move(raid));
     state.set("mails", Value(GlobalData::getMailData().getCount()));
+    // What the day change counts: days played, days in a row, and the day reached in the attendance cycle.
+    Value days = Value::object();
+    days.set("played", Value(GlobalData::getAttendanceCount()));
+    days.set("inARow", Value(GlobalData::getContinueAttendanceCount()));
+    days.set("attendance", Value(GlobalData::getAttendanceDays()));
+    state.set("days", std::move(days));
     const OptionDataUnit& options = GlobalData::getOptionData().getOptionData();
     Value option = Value::object();
     option.set("music", Value(options.isMusicOn()));

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/GlobalData.h"
+#include "data/records/WeaponDefine.h"
 #include "data/records/WeaponSaveData.h"
 #include "engine/controls/ImageView.h"
 #include "engine/controls/Label.h"
@@ -13,7 +14,9 @@
 #include "engine/scene/Objects.h"
 #include "foundation/StaticTools.h"
 #include "foundation/Times.h"
-#include "lobby/weapons/WeaponIcons.h"
+#include "ui/sprites/SpriteMgr.h"
+#include "ui/sprites/SpriteSheetManager.h"
+#include "ui/sprites/WeaponImageMgr.h"
 #include "ui/text/MenuString.h"
 
 namespace vorthane {
@@ -42,6 +45,14 @@ void show(Object& root, std::string_view name, bool on) {
 }
 
 } // namespace
+
+void WeaponHaveListMgr::onCreate() {
+    WeaponImageMgr::LoadWeaponSprites();
+}
+
+void WeaponHaveListMgr::onDestroy() {
+    WeaponImageMgr::RemoveWeaponSprietes();
+}
 
 void WeaponHaveListMgr::onStart() {
     const int equipped = GlobalData::getWeaponHandler().getEquipWeaponCount();
@@ -108,10 +119,10 @@ void WeaponHaveCellMgr::UpdateContent(const int& weaponId) {
     mWeaponId = weaponId;
     if (Object* icon = object().findDescendant("iconImage", true))
         if (auto* image = icon->getComponent<ImageView>())
-            if (auto sprite = weaponIconSprite(weaponId))
-                image->setSprite(*sprite);
+            SpriteSheetManager::showOptional(*image, SpriteMgr::getWeaponSpritePath(weaponId),
+                                             SpriteMgr::getWeaponSpriteName(weaponId));
     if (Label* name = labelOf(object(), "NameLabel"))
-        name->setText(MenuString::getWeaponNickNameString(weaponId).value_or(""));
+        name->setText(std::string(WeaponDefine::GetWeaponName(weaponId).value_or("")));
     setExplain();
 }
 

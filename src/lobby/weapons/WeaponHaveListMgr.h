@@ -23,6 +23,9 @@ public:
     void OnGameStartButtonClick() { press(GAME_START); }
     void OnCancleButtonClick() { press(CANCEL); }
 
+    /// The guns' icon sheets live as long as the window, which may open where no weapon page has loaded them.
+    void onCreate() override;
+    void onDestroy() override;
     void onStart() override;
 
 private:
