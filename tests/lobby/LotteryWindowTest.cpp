@@ -3,6 +3,7 @@
 #include "data/store/DataStoreHandler.h"
 #include "lobby/cards/CardQuestions.h"
 #include "lobby/cards/LotteryEventMgr.h"
+#include "lobby/cards/LotteryIconMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
 
 namespace vorthane::test {
@@ -14,6 +15,41 @@ protected:
     Object& drawButton(Object& window) { return *window.findDescendant("NormalButton"); }
     std::string price(Object& window) { return text(*drawButton(window).findDescendant("PriceLabel")); }
 };
+
+// The icon on the main menu's lottery button shakes on the 101st frame and every 301 frames after, and each shake
+// leaves it where and how it stood.
+TEST_F(LotteryWindowTest, TheLotteryIconShakesNowAndThenAndComesBackToRest) {
+    environment().scriptedTime = std::chrono::microseconds(int64_t{1'800'000'000'000'000});
+    Object& button = box("LotteryButton", *canvasObject, {0, 0}, {136, 136});
+    Object& icon = box("Icon", button, {0, 20}, {90, 90});
+    auto& shaker = button.addComponent<LotteryIconMgr>();
+    shaker.setIcon(icon);
+    const glm::vec3 rest = icon.transform().localPosition();
+    const glm::quat upright = icon.transform().localRotation();
+
+    std::vector<int> starts;
+    bool moved = false, wasShaking = false;
+    for (int n = 1; n <= 710; ++n) {
+        frame();
+        if (shaker.isShaking() && !wasShaking)
+            starts.push_back(n);
+        if (shaker.isShaking())
+            moved = moved || icon.transform().localPosition() != rest;
+        else
+            EXPECT_TRUE(icon.transform().localPosition() == rest && icon.transform().localRotation() == upright)
+                << "at rest again by frame " << n;
+        wasShaking = shaker.isShaking();
+    }
+    EXPECT_EQ(starts, (std::vector<int>{101, 402, 703}));
+    EXPECT_TRUE(moved);
+
+    // A fading phase as long as the whole shake is refused.
+    for (int n = 0; n < 60 && shaker.isShaking(); ++n)
+        frame();
+    shaker.shakeObject(&icon, 0.2f, 0.2f, true);
+    EXPECT_FALSE(shaker.isShaking());
+    environment().scriptedTime.reset();
+}
 
 TEST_F(LotteryWindowTest, ADrawIsPaidAndItsCardStoredOnceEvenWhenTheGameClosesOnTheChest) {
     GlobalData::addCardTicketCount(3 - GlobalData::getCardTicketCount());

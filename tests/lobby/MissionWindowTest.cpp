@@ -114,10 +114,12 @@ TEST_F(MissionWindowTest, TheListsKeepTheirOrderAndReceiveAllPaysEveryWaitingRew
 
     const int64_t before = coins();
     tap(*all);
+    ASSERT_TRUE(list->rewardListWindow()) << "receive-all opens the collect-all window, which pays on confirm";
+    EXPECT_EQ(coins(), before);
+    tap(*list->rewardListWindow()->findDescendant("ConfirmButton"));
     EXPECT_GT(coins(), before);
     EXPECT_EQ(missions().getCompleteCount(), 0);
-    ASSERT_TRUE(list->rewardWindow());
-    tap(*list->rewardWindow()->findDescendant("OkButton"));
+    EXPECT_FALSE(list->rewardListWindow());
     EXPECT_FALSE(all->activeInHierarchy());
 }
 

@@ -10,7 +10,7 @@ namespace vorthane {
 /// shortage leads to the shop, the short notice that closes itself, and the offer of four more deck places.
 namespace cardQuestion {
 
-inline constexpr int SHOP_DIAMOND_TAB = 1;
+inline constexpr int SHOP_DIAMOND_TAB = 1, SHOP_COIN_TAB = 2;
 
 /// A yes/no question; `onAnswer` hears the button (0 yes) when the player answers.
 void ask(int windowId, std::string text, std::optional<std::string> icon, std::function<void(int button)> onAnswer);

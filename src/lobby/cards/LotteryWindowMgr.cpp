@@ -24,6 +24,7 @@
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
 #include "ui/windows/RewardWindowMgr.h"
+#include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
 namespace {
@@ -138,7 +139,16 @@ void LotteryWindowMgr::sendBuyGacha(int type) {
     }
     const std::string message = result.GetString().value_or("");
     const int windowId = code == COINS_SHORT ? ID_SHORTAGE_COIN_WINDOW : ID_SHORTAGE_DIAMOND_WINDOW;
-    ask(windowId, message, std::nullopt, [](int) { playLobbySound(MenuSound::SOUND_SELECT); });
+    // YES leads to the shop on the tab of what was short, with every tab there to browse.
+    ask(windowId, message, std::nullopt, [windowId](int button) {
+        playLobbySound(MenuSound::SOUND_SELECT);
+        if (button != YesNoWindowMgr::BUTTON_YES)
+            return;
+        if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+            lobby->makeShopWindow(windowId == ID_SHORTAGE_COIN_WINDOW ? cardQuestion::SHOP_COIN_TAB
+                                                                      : cardQuestion::SHOP_DIAMOND_TAB,
+                                  true, {});
+    });
 }
 
 void LotteryWindowMgr::makeLotteryEventWindow(int type) {

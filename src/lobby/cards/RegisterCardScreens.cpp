@@ -8,6 +8,7 @@
 #include "lobby/cards/CardPageMgr.h"
 #include "lobby/cards/CardSlotMgr.h"
 #include "lobby/cards/LotteryEventMgr.h"
+#include "lobby/cards/LotteryIconMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
 
 namespace vorthane {
@@ -21,6 +22,7 @@ void registerCardScreens() {
     Registry::handler<W>("OnPremiumNoticeButton", &W::OnPremiumNoticeButton);
     Registry::handler<W>("onBackButtonClick", &W::onBackButtonClick);
     Registry::component<LotteryEventMgr>("LotteryEventMgr");
+    Registry::component<LotteryIconMgr>("LotteryIconMgr");
     Registry::handler<LotteryEventMgr>("onOKButtonClick", &LotteryEventMgr::onOKButtonClick);
 
     Registry::component<CardLevelUpEventMgr>("CardLevelUpEventMgr");

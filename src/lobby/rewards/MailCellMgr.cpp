@@ -56,6 +56,8 @@ std::optional<std::string> MailCellMgr::timeLeftText(int64_t expireDate, int64_t
 
 void MailCellMgr::UpdateContent(const MailCellData& row) {
     mMailCellData = row;
+    // Named by its place in the mailbox, so that scripts and testers can point at one mail.
+    object().setName("MailCell_" + std::to_string(row.getIndex()));
     const MailDataUnit& mail = row.getMailData();
     const int type = mail.getRewardType();
     if (mIconImage)

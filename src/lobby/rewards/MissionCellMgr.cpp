@@ -44,6 +44,8 @@ void MissionCellMgr::UpdateContent(const MissionCellData& row) {
         return;
     const MissionDataUnit& mission = *mMissionData;
     const int id = mission.getID();
+    // Named by its mission and step, so that scripts and testers can point at one row.
+    object().setName(fmt::format("Mission_{}_{}", id, mission.getIndex()));
     if (mMarkImage)
         SpriteSheetManager::showOptional(*mMarkImage, SpriteMgr::getMissionMarkPath(mission.getType()),
                                          SpriteMgr::getMissionMarkName(mission.getType()));

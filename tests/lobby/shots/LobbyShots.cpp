@@ -10,6 +10,7 @@
 #include "battle/RegisterBattle.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
+#include "data/records/BossHandler.h"
 #include "data/records/CardDataUnit.h"
 #include "data/records/CardSaveData.h"
 #include "data/records/ItemDataUnit.h"
@@ -43,6 +44,7 @@
 #include "lobby/options/OptionWindowMgr.h"
 #include "lobby/rewards/MailWindowMgr.h"
 #include "lobby/rewards/MissionCellMgr.h"
+#include "lobby/rewards/MissionScrollViewMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
@@ -205,6 +207,34 @@ std::vector<Shot> shots() {
              frames(3);
              window.getComponent<LotteryWindowMgr>()->onNormalButtonClick();
              frames(8);
+         }},
+        {"missions-collect-all",
+         [](Object& root) {
+             MissionSaveData& missions = GlobalData::getMissionHandler();
+             for (const int id : {2, 3, 8})
+                 if (MissionDataUnit* m = missions.getMissionDataByID(id))
+                     m->setRecordCount(m->getGoalCount());
+             Object& window = instantiate(MissionWindowMgr::TEMPLATE, &root.transform());
+             frames(3);
+             window.getComponentInChildren<MissionScrollViewMgr>()->onReceiveAllButtonClick();
+             frames(3);
+         }},
+        {"boss",
+         [](Object& root) {
+             // A fight under way, wounded, with two minutes left before re-entry is free.
+             BossHandler& boss = GlobalData::getBossHandler();
+             const int64_t now = Times::getNowTime();
+             boss.setBossCount(3);
+             boss.setEndTime(now + Times::MINUTE_MILLISECOND * 21);
+             boss.setTotalHealth(1000);
+             boss.setNowHealth(620);
+             boss.setResetTime(now + Times::MINUTE_MILLISECOND * 2);
+             instantiate("Templates/Window/BossWindow", &root.transform());
+         }},
+        {"bonus",
+         [](Object& root) {
+             GlobalData::setBonusPlayCount(7);
+             instantiate("Templates/Window/BonusWindow", &root.transform());
          }},
         {"mail-empty", [](Object& root) { instantiate(MailWindowMgr::TEMPLATE, &root.transform()); }},
         {"options", [](Object& root) { instantiate(OptionWindowMgr::TEMPLATE, &root.transform()); }},
