@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,12 @@
 #include "data/battle/GameStartData.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
@@ -214,6 +222,72 @@ TEST_F(BattleAds, WithoutAVideoNothingWaitsForOneAndTheWayOutShowsTheInterstitia
     run("run 0.5");
     EXPECT_FALSE(ProgressManager::current());
     EXPECT_NE(scene(), "Hexmarrow");
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+// Where a zombie's head is drawn: the middle of the skin's vertices that follow its head bone, as bent for this frame.
+std::optional<glm::vec3> drawnHead(Enemy& zombie) {
+    Object* head = zombie.GetHead() ? &zombie.GetHead()->object() : nullptr;
+    glm::vec3 sum(0);
+    int count = 0;
+    for (SkinnedMeshRenderer* skin : zombie.object().getComponentsInChildren<SkinnedMeshRenderer>()) {
+        const Mesh* source = skin->mesh().get();
+        if (!source || source->joints.size() != source->positions.size())
+            continue;
+        std::vector<DrawItem> items;
+        skin->collect(CameraFacing{}, items);
+        if (items.empty() || items[0].mesh->positions.size() != source->positions.size())
+            continue;
+        const Mesh& bent = *items[0].mesh;
+        for (size_t v = 0; v < source->positions.size(); ++v) {
+            const glm::vec4 w = source->weights[v];
+            int strongest = 0;
+            for (int i = 1; i < 4; ++i)
+                if (w[i] > w[strongest])
+                    strongest = i;
+            const size_t joint = source->joints[v][strongest];
+            if (joint < skin->bones().size() && skin->bones()[joint].get() == head) {
+                sum += glm::vec3(items[0].model * glm::vec4(bent.positions[v], 1));
+                ++count;
+            }
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return sum / float(count);
+}
+
+// A shot through the screen point where each zombie's head is drawn, as it walks at the player, hits its head first.
+TEST_F(BattleScene, AShotAtADrawnHeadIsAHeadShotForEveryZombie) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle && battle->GetMainCamera());
+    battle->GetStageWaves()->StopRegen(100000);
+    const uint32_t shotMask = Layers::mask({"ENEMY_BONE", "PROP", "STAGE"});
+    for (int kind :
+         {TemplateCatalog::ZOMBIE_ACIDER, TemplateCatalog::ZOMBIE_FAST_RUNNER, TemplateCatalog::ZOMBIE_MEDIC,
+          TemplateCatalog::ZOMBIE_MURDERER, TemplateCatalog::ZOMBIE_OPPRESSOR, TemplateCatalog::ZOMBIE_QUARTERMASTER,
+          TemplateCatalog::ZOMBIE_RUGGER_MEN, TemplateCatalog::ZOMBIE_TANK, TemplateCatalog::ZOMBIE_BOOMER}) {
+        SCOPED_TRACE(kind);
+        battle->DestroyAllEnemys();
+        run("run 0.1");
+        Enemy* zombie = battle->AddEnemy(kind, 1, 0, kind == TemplateCatalog::ZOMBIE_TANK ? 12 : 6, 1);
+        ASSERT_TRUE(zombie);
+        // Into its walk, mid-stride.
+        run("run 0.7");
+        const std::optional<glm::vec3> head = drawnHead(*zombie);
+        ASSERT_TRUE(head) << "no vertex follows the head bone";
+        const Camera* camera = battle->GetMainCamera()->getComponent<Camera>();
+        const glm::vec3 screen = camera->worldToScreen(*head);
+        ASSERT_GT(screen.z, 0) << "the head is in front of the camera";
+        const Ray ray = camera->screenToRay(glm::vec2(screen));
+        std::vector<RayHit> hits = Physics::raycastAll(ray.origin, ray.direction, 100, shotMask);
+        ASSERT_FALSE(hits.empty()) << "the shot hits nothing";
+        const RayHit& first =
+            *std::min_element(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        const std::string& name = first.collider->object().name();
+        EXPECT_TRUE(name == "Head_jnt" || name == "GasMask_mesh") << "the shot hits " << name << " first";
+    }
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
