@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/seams/DataSeams.h"
+#include "engine/controls/TextShaper.h"
 #include "engine/core/Environment.h"
 
 namespace vorthane {
@@ -36,6 +37,41 @@ int OptionDefine::languageOfLocale(std::string_view locale) {
     return LANGUAGE_EN;
 }
 
+std::string_view OptionDefine::localeOfLanguage(int language) {
+    switch (language) {
+    case LANGUAGE_KR:
+        return "ko_KR";
+    case LANGUAGE_JA:
+        return "ja_JP";
+    case LANGUAGE_CN_HANT:
+        return "zh_TW";
+    case LANGUAGE_ES:
+        return "es_ES";
+    case LANGUAGE_PT_BR:
+        return "pt_BR";
+    case LANGUAGE_ID:
+        return "id_ID";
+    case LANGUAGE_ZH_HANS:
+        return "zh_CN";
+    case LANGUAGE_IT:
+        return "it_IT";
+    case LANGUAGE_FR:
+        return "fr_FR";
+    case LANGUAGE_DE:
+        return "de_DE";
+    case LANGUAGE_TR:
+        return "tr_TR";
+    case LANGUAGE_VI:
+        return "vi_VN";
+    case LANGUAGE_HI:
+        return "hi_IN";
+    case LANGUAGE_RU:
+        return "ru_RU";
+    default:
+        return "en_US";
+    }
+}
+
 void OptionDataUnit::init() {
     bMusic = bSoundFx = bVibrate = bPush = true;
     iControl = 2;
@@ -51,8 +87,18 @@ void OptionDataUnit::load(DataQueue& stream) {
 
 bool OptionSaveData::init() {
     mOptionData.init();
-    mOptionData.setLanguage(OptionDefine::languageOfLocale(environment().locale));
+    setLanguage(OptionDefine::languageOfLocale(environment().locale));
     return true;
+}
+
+void OptionSaveData::setLanguage(int language) {
+    mOptionData.setLanguage(language);
+    TextShaper::setLanguage(OptionDefine::localeOfLanguage(language));
+}
+
+void OptionSaveData::load(DataQueue& stream) {
+    loadRecord(*this, mSaveHandler, stream);
+    TextShaper::setLanguage(OptionDefine::localeOfLanguage(getLanguage()));
 }
 
 void OptionSaveData::playBGM() const {

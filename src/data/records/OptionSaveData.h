@@ -13,6 +13,8 @@ struct OptionDefine {
 
     /// The first language of a new game, from a system locale such as "ko_KR" or "zh_TW".
     static int languageOfLocale(std::string_view locale);
+    /// The locale whose letter forms the texts of a language are drawn in ("ja_JP": Japanese Han, not Chinese).
+    static std::string_view localeOfLanguage(int language);
 };
 
 /// The player's options.
@@ -71,7 +73,8 @@ public:
     bool init();
     OptionDataUnit& getOptionData() { return mOptionData; }
     int getLanguage() const { return mOptionData.getLanguage(); }
-    void setLanguage(int language) { mOptionData.setLanguage(language); }
+    /// Also sets every label's letter forms to the language's own.
+    void setLanguage(int language);
     bool isKorean() const { return getLanguage() == OptionDefine::LANGUAGE_KR; }
     void playBGM() const;
     void stopBGM() const;
@@ -85,7 +88,7 @@ public:
     void fields(F& f) {
         f(mOptionData);
     }
-    void load(DataQueue& stream) override { loadRecord(*this, mSaveHandler, stream); }
+    void load(DataQueue& stream) override;
     int getSaveSize() override { return countRecord(*this, mSaveHandler); }
     void save(DataQueue& stream) override { saveRecord(*this, mSaveHandler, stream, VERSION); }
 

@@ -151,7 +151,8 @@ std::shared_ptr<const ShapedText> Label::shaped(float pixelScale) const {
     // Text with colour tags or an outline carries its colours in its pixels, the label's own included; other text is
     // white and takes the label's colour when drawn, so that animating the colour shapes nothing.
     glm::vec3 colour = glm::vec3(mColor * mTint);
-    bool fresh = mShaped && mShapedVersion == mVersion && mShapedBox == box && mShapedScale == pixelScale;
+    bool fresh = mShaped && mShapedVersion == mVersion && mShapedBox == box && mShapedScale == pixelScale &&
+                 mShapedLanguage == TextShaper::languageGeneration();
     if (fresh && (!mHasRuns || mShapedColor == colour))
         return mShaped;
     RichText text = richText();
@@ -163,6 +164,7 @@ std::shared_ptr<const ShapedText> Label::shaped(float pixelScale) const {
     mShapedVersion = mVersion;
     mShapedBox = box;
     mShapedScale = pixelScale;
+    mShapedLanguage = TextShaper::languageGeneration();
     return mShaped;
 }
 

@@ -62,6 +62,7 @@ private:
     mutable uint64_t mShapedVersion = 0;
     mutable glm::vec2 mShapedBox{-1};
     mutable float mShapedScale = 0;
+    mutable int64_t mShapedLanguage = 0;
     mutable glm::vec3 mShapedColor{-1};
     /// The colours are in the pixels (colour tags or an outline), not applied when drawing.
     mutable bool mHasRuns = false;

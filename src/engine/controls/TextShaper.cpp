@@ -47,15 +47,40 @@ public:
     PangoState& operator=(const PangoState&) = delete;
 
     PangoContext* context() { return mContext; }
+    /// The face whose Han characters are the language's own, to follow the style's face; empty outside East Asia.
+    const std::string& hanFamily() const { return mHanFamily; }
     PangoFontMap* fontMap() { return mFontMap; }
-    void setLanguage(std::string_view locale) {
+    /// False when the locale's language is the one already set.
+    bool setLanguage(std::string_view locale) {
         std::string tag(locale.substr(0, locale.find('.')));
         std::replace(tag.begin(), tag.end(), '_', '-');
+        if (tag == mTag)
+            return false;
+        mTag = tag;
+        mHanFamily = hanFamilyOf(tag);
         pango_context_set_language(mContext, pango_language_from_string(tag.empty() ? nullptr : tag.c_str()));
         pango_context_changed(mContext);
+        return true;
     }
 
 private:
+    // Pango alone does not give Korean its own Han forms (it takes them to be Japanese), so the face is named.
+    static std::string hanFamilyOf(std::string_view tag) {
+        if (tag.starts_with("ja"))
+            return "Noto Sans CJK JP";
+        if (tag.starts_with("ko"))
+            return "Noto Sans CJK KR";
+        if (tag == "zh-TW" || tag == "zh-MO")
+            return "Noto Sans CJK TC";
+        if (tag == "zh-HK")
+            return "Noto Sans CJK HK";
+        if (tag.starts_with("zh"))
+            return "Noto Sans CJK SC";
+        return {};
+    }
+
+    std::string mTag;
+    std::string mHanFamily;
     PangoFontMap* mFontMap = nullptr;
     PangoContext* mContext = nullptr;
 };
@@ -137,7 +162,9 @@ public:
         const std::string& utf8 = text.text;
         pango_layout_set_text(mLayout, utf8.c_str(), int(utf8.size()));
 
-        PangoFontDescription* font = pango_font_description_from_string(family.c_str());
+        const std::string& han = pangoState().hanFamily();
+        const std::string families = han.empty() ? family : family + "," + han;
+        PangoFontDescription* font = pango_font_description_from_string(families.c_str());
         pango_font_description_set_absolute_size(font, double(pixelSize) * PANGO_SCALE);
         if (style.bold)
             pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
@@ -424,6 +451,7 @@ std::unordered_map<std::string, float>& widthCache() {
 }
 
 int64_t gShapeCount = 0;
+int64_t gLanguageGeneration = 0;
 
 } // namespace
 
@@ -458,8 +486,14 @@ float TextShaper::preferredWidth(const RichText& text, const TextStyle& style) {
 }
 
 void TextShaper::setLanguage(std::string_view locale) {
-    pangoState().setLanguage(locale);
+    if (!pangoState().setLanguage(locale))
+        return;
+    ++gLanguageGeneration;
     clearCache();
+}
+
+int64_t TextShaper::languageGeneration() {
+    return gLanguageGeneration;
 }
 
 int64_t TextShaper::shapeCount() {

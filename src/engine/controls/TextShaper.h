@@ -63,6 +63,8 @@ public:
 
     /// Picks glyph forms for the language of the locale ("ko_KR", "zh_TW"): Han characters differ by region.
     static void setLanguage(std::string_view locale);
+    /// Counts the changes of language, so that a label knows its shaped text is stale.
+    static int64_t languageGeneration();
 
     /// How many times text was actually shaped (not served from the cache) since start-up.
     static int64_t shapeCount();

@@ -5,18 +5,6 @@
 #include <random>
 
 namespace vorthane {
-namespace {
-
-std::string desktopLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value) {
-            const std::string_view name = value;
-            return std::string(name.substr(0, name.find_first_of(".@")));
-        }
-    return "C";
-}
-
-} // namespace
 
 uint64_t RandomGenerator::next() {
     uint64_t bits = mState += 0x9e3779b97f4a7c15;
@@ -34,6 +22,15 @@ int RandomGenerator::range(int min, int max) {
 float RandomGenerator::range(float min, float max) {
     constexpr uint64_t STEPS = (1 << 24) - 1;
     return min + (max - min) * (static_cast<float>(next() & STEPS) / static_cast<float>(STEPS));
+}
+
+std::string Environment::desktopLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string_view name = value;
+            return std::string(name.substr(0, name.find_first_of(".@")));
+        }
+    return "C";
 }
 
 Environment::Environment() : random(std::random_device{}()), locale(desktopLocale()) {}

@@ -30,6 +30,9 @@ struct Environment {
 
     /// The local wall clock, in milliseconds since 1970-01-01 00:00 local time.
     std::chrono::milliseconds localTime() const;
+    /// The desktop's locale as its variables set it (LC_ALL, then LC_MESSAGES, then LANG), without the character
+    /// set or variant: "ko_KR" from "ko_KR.UTF-8"; "C" when none is set.
+    static std::string desktopLocale();
 
     /// When set, the wall clock reads this, and the engine moves it on by the length of each frame.
     std::optional<std::chrono::microseconds> scriptedTime;

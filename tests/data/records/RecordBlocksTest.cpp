@@ -11,6 +11,9 @@
 #include "data/records/PvPMatchingCheck.h"
 #include "data/records/TutorialHandler.h"
 #include "data/records/WeaponSaveData.h"
+#include "engine/controls/TextShaper.h"
+
+#include <cstdlib>
 
 namespace vorthane {
 namespace {
@@ -123,6 +126,38 @@ TEST(Options, TakeTheFirstLanguageFromTheSystem) {
                                                                                        {"C", 2}}) {
         EXPECT_EQ(OptionDefine::languageOfLocale(locale), id) << locale;
     }
+}
+
+TEST(Options, AFirstStartSpeaksTheDesktopsLanguageAndDrawsItsLetters) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        int language;
+    };
+    // LC_ALL outranks LC_MESSAGES, which outranks LANG; an empty variable counts as unset.
+    const Case cases[] = {
+        {nullptr, nullptr, "ja_JP.UTF-8", 3},  {nullptr, "zh_TW.UTF-8", "de_DE.UTF-8", 4},
+        {"ru_RU.UTF-8", "fr_FR", "es_ES", 16}, {"", "", "ko_KR.UTF-8", 1},
+        {nullptr, nullptr, "de_DE@euro", 11},  {nullptr, nullptr, nullptr, 2},
+    };
+    const std::string saved = environment().locale;
+    for (const Case& test : cases) {
+        for (const auto& [name, value] :
+             {std::pair{"LC_ALL", test.lcAll}, {"LC_MESSAGES", test.lcMessages}, {"LANG", test.lang}})
+            value ? setenv(name, value, 1) : unsetenv(name);
+        environment().locale = Environment::desktopLocale();
+        const int64_t generation = TextShaper::languageGeneration();
+        OptionSaveData options;
+        options.init();
+        EXPECT_EQ(options.getLanguage(), test.language) << (test.lang ? test.lang : "no LANG");
+        // A language other than the one before changes the letter forms of every label.
+        if (test.language != 2) {
+            EXPECT_NE(TextShaper::languageGeneration(), generation) << test.language;
+        }
+        options.setLanguage(2);
+    }
+    environment().locale = saved;
 }
 
 struct FakeSounds : LobbySounds {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/controls/TextShaper.h"
+#include "engine/render/Image.h"
 
 namespace vorthane {
 namespace {
@@ -29,6 +30,26 @@ Ink countInk(const ShapedText& text) {
             ++ink.white;
     }
     return ink;
+}
+
+// Writes shaped texts one under the other, black on white, to the test's temporary folder for a person to look at.
+void saveSheet(const std::vector<std::shared_ptr<const ShapedText>>& texts, const std::string& name) {
+    int width = 0, height = 0;
+    for (const auto& text : texts) {
+        width = std::max(width, text->width);
+        height += text->height;
+    }
+    Image sheet(width, height, {255, 255, 255, 255});
+    int top = 0;
+    for (const auto& text : texts) {
+        for (int y = 0; y < text->height; ++y)
+            for (int x = 0; x < text->width; ++x) {
+                const uint8_t ink = uint8_t(255 - text->pixels[size_t(y * text->width + x) * 4 + 3]);
+                sheet.setPixel(x, top + y, {ink, ink, ink, 255});
+            }
+        top += text->height;
+    }
+    sheet.savePng(testing::TempDir() + name);
 }
 
 TEST(TextShaper, EveryScriptOfTheGameHasGlyphs) {
@@ -76,6 +97,46 @@ TEST(TextShaper, DevanagariFormsConjunctsAndReordersVowels) {
     // The short i is written before its consonant but stored after it: shaping must keep the pair one cluster, so
     // the pair is no wider than its parts.
     EXPECT_LE(width("कि"), width("क") + width("ि"));
+    saveSheet({TextShaper::shape(request(parseColorTags("क्षत्रिय हथियार उन्नत करें"), {700, 64}, style))},
+              "devanagari.png");
+}
+
+TEST(TextShaper, HanCharactersTakeTheFormsOfTheLanguage) {
+    // These characters are written differently in Japan, Korea, mainland China and Taiwan.
+    const char* han = "直骨次述化";
+    const char* locales[] = {"ja_JP", "ko_KR", "zh_CN", "zh_TW"};
+    TextStyle style;
+    style.size = 48;
+    std::vector<std::shared_ptr<const ShapedText>> shaped;
+    for (const char* locale : locales) {
+        TextShaper::setLanguage(locale);
+        shaped.push_back(TextShaper::shape(request(parseColorTags(han), {320, 64}, style)));
+        EXPECT_EQ(shaped.back()->missingGlyphs, 0) << locale;
+    }
+    TextShaper::setLanguage("en_US");
+    for (size_t a = 0; a < shaped.size(); ++a)
+        for (size_t b = a + 1; b < shaped.size(); ++b)
+            EXPECT_NE(shaped[a]->pixels, shaped[b]->pixels) << locales[a] << " and " << locales[b] << " look alike";
+    // The four forms, one under the other, for a person to compare.
+    saveSheet(shaped, "han-forms.png");
+}
+
+TEST(TextShaper, ALatinWordInACjkLineKeepsTheLatinFace) {
+    TextStyle style;
+    style.size = 120;
+    auto width = [&](const char* text, const char* font) {
+        style.font = font;
+        return TextShaper::preferredWidth(parseColorTags(text), style);
+    };
+    TextShaper::setLanguage("ja_JP");
+    // The word is set in the body face as it is alone, not in the Latin letters of the Japanese face, which are
+    // some 2% narrower.
+    const float inLine = width("武器Waffenkammerを", "Noto Sans") - width("武器を", "Noto Sans");
+    const float alone = width("Waffenkammer", "Noto Sans");
+    const float japaneseFace = width("Waffenkammer", "Noto Sans CJK JP");
+    TextShaper::setLanguage("en_US");
+    ASSERT_GT(std::abs(alone - japaneseFace), 10);
+    EXPECT_NEAR(inLine, alone, 2);
 }
 
 TEST(TextShaper, ShrinksToFitOnlyWhenAsked) {

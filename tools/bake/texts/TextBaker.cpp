@@ -175,8 +175,9 @@ const Language* languageOf(const fs::path& source) {
 } // namespace
 
 TextMarks TextMarks::of(std::string_view line) {
-    static constexpr std::array PLACEHOLDERS = {"(%d/%d)", "%.2f%", "%s",  "%d",  "*00", "*01",
-                                                "*02",     "*03",   "{0}", "{1}", "{2}", "{3}"};
+    // Longest first: the repair question fills "%d %%" as one piece, and a card's "%.2f%%" keeps its percent sign.
+    static constexpr std::array PLACEHOLDERS = {"(%d/%d)", "%.2f%%", "%.2f%", "%d %%", "%s",  "%d",  "*00",
+                                                "*01",     "*02",    "*03",   "{0}",   "{1}", "{2}", "{3}"};
     static constexpr std::array CUTS = {"@@[", "@@", "@", "("};
     TextMarks marks;
     for (size_t at = 0; at < line.size();) {
