@@ -1,6 +1,5 @@
 #include "lobby/rewards/MissionScrollViewMgr.h"
 
-#include <map>
 #include <vector>
 
 #include "data/GlobalData.h"
@@ -10,6 +9,8 @@
 #include "lobby/LobbySound.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/start/MainHandlerMgr.h"
+#include "lobby/windows/RewardListWindowMgr.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
 
@@ -104,27 +105,24 @@ void MissionScrollViewMgr::onRewardRecvResult(MissionDataUnit& mission, int resu
 
 void MissionScrollViewMgr::onReceiveAllButtonClick() {
     playLobbySound(MenuSound::SOUND_ASSET);
-    // Pays every complete mission whose reward waits, and shows the sum of each kind of reward.
-    std::map<int, int64_t> totals;
-    int paidMissions = 0;
-    for (int type : {MissionDefine::TYPE_DAILY, MissionDefine::TYPE_REPEAT, MissionDefine::TYPE_ACHIEVEMENT})
-        while (MissionDataUnit* mission = mMissionSaveData->getMissionData(type, true, false)) {
-            int rewardType = 0, paid = 0;
-            if (!MissionCellMgr::receive(*mission, rewardType, paid))
-                break;
-            totals[rewardType] += paid;
-            ++paidMissions;
-        }
-    if (paidMissions == 0)
-        return;
-    DataStoreHandler::save();
-    std::string rewards;
-    for (auto [type, count] : totals)
-        rewards += (rewards.empty() ? "" : "\n") + MenuString::getAssetString(type, count);
-    std::string title = MenuString::loadText(MenuString::DIALOG, 25).value_or("");
-    title = title.substr(0, title.find('@'));
-    openRewardWindow(ID_RECEIVE_ALL_WINDOW, title, rewards);
-    lobbyWindow::refreshTopBar();
+    // The list shows every complete mission's reward and pays them all on confirm.
+    if (mRewardWindow)
+        destroy(*mRewardWindow);
+    Handle<MissionScrollViewMgr> self = handleAs<MissionScrollViewMgr>();
+    auto onClose = [self] {
+        if (!self)
+            return;
+        // The list closes itself.
+        self->mRewardWindow.reset();
+        self->onRewardWindowClose(ID_RECEIVE_ALL_WINDOW);
+    };
+    Object* list = nullptr;
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        list = lobby->makeRewardListWindow(ID_RECEIVE_ALL_WINDOW, RewardListWindowMgr::TYPE_MISSION, onClose);
+    else if (MissionWindowMgr* window = object().getComponentInParent<MissionWindowMgr>())
+        list = RewardListWindowMgr::open(window->transform(), ID_RECEIVE_ALL_WINDOW, RewardListWindowMgr::TYPE_MISSION,
+                                         onClose);
+    mRewardWindow = list ? list->handle() : Handle<Object>();
 }
 
 void MissionScrollViewMgr::openRewardWindow(int windowId, const std::string& title, const std::string& reward) {
