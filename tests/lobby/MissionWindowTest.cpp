@@ -7,6 +7,7 @@
 #include "lobby/rewards/MissionCellMgr.h"
 #include "lobby/rewards/MissionScrollViewMgr.h"
 #include "lobby/rewards/MissionWindowMgr.h"
+#include "lobby/windows/RewardListWindowMgr.h"
 
 namespace vorthane::test {
 namespace {
@@ -112,14 +113,18 @@ TEST_F(MissionWindowTest, TheListsKeepTheirOrderAndReceiveAllPaysEveryWaitingRew
     Object* all = window.findDescendant("ReceiveAllButton");
     EXPECT_TRUE(all->activeInHierarchy()) << "daily rewards wait, so receive-all shows on the achievements too";
 
+    // Receive-all lists the waiting rewards, and its confirm pays them.
     const int64_t before = coins();
     tap(*all);
-    ASSERT_TRUE(list->rewardListWindow()) << "receive-all opens the collect-all window, which pays on confirm";
-    EXPECT_EQ(coins(), before);
-    tap(*list->rewardListWindow()->findDescendant("ConfirmButton"));
+    ASSERT_TRUE(list->rewardWindow());
+    auto* rewards = list->rewardWindow()->getComponent<RewardListWindowMgr>();
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->cellCount(), 2);
+    EXPECT_EQ(coins(), before) << "nothing is paid before the confirm";
+    tap(*list->rewardWindow()->findDescendant("ConfirmButton"));
     EXPECT_GT(coins(), before);
     EXPECT_EQ(missions().getCompleteCount(), 0);
-    EXPECT_FALSE(list->rewardListWindow());
+    EXPECT_FALSE(list->rewardWindow());
     EXPECT_FALSE(all->activeInHierarchy());
 }
 

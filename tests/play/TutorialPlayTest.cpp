@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -200,19 +202,29 @@ TEST_F(TutorialPlayTest, ANewPlayerFollowsTheHighlightsThroughThreeBattlesToTheE
     EXPECT_EQ(player.state()["errors"], 0);
 }
 
-// Closing the game at any step and starting again still leads to the end of the tour. Disabled for now: after a
-// restart at step 2 the replayed tour stands still at the item window's highlight.
-TEST_F(TutorialPlayTest, DISABLED_QuittingAtAnyStepAndStartingAgainStillEndsTheTour) {
+/// Starts the game on `data` as a player would, in a process of its own, and plays the tour until that step; then
+/// closes the game. Exits with 0 when the step was reached.
+[[noreturn]] void playInOwnProcess(const std::filesystem::path& data, int step) {
+    bool reached = false;
+    {
+        NewPlayer player(data);
+        reached = player.playUntil(step);
+        if (!reached)
+            std::fprintf(stderr, "stalled at step %d\n", player.step());
+        player.quit();
+    }
+    std::fflush(stderr);
+    std::_Exit(reached ? 0 : 1);
+}
+
+// Closing the game at any step and starting again still leads to the end of the tour. Each start of the game is a
+// process of its own, as it is for a player, so nothing but the saved record goes from one to the next.
+TEST_F(TutorialPlayTest, QuittingAtAnyStepAndStartingAgainStillEndsTheTour) {
     for (int stop : {2, 3, 7, 8, 10, 13, 16, 17, 19}) {
         SCOPED_TRACE(fmt::format("quit at step {}", stop));
         testing::ScratchDir data;
-        {
-            NewPlayer player(data / "data");
-            ASSERT_TRUE(player.playUntil(stop)) << "stalled at step " << player.step();
-            player.quit();
-        }
-        NewPlayer again(data / "data");
-        ASSERT_TRUE(again.playUntil(20)) << "stalled at step " << again.step();
+        ASSERT_EXIT(playInOwnProcess(data / "data", stop), ::testing::ExitedWithCode(0), "");
+        ASSERT_EXIT(playInOwnProcess(data / "data", 20), ::testing::ExitedWithCode(0), "");
     }
 }
 

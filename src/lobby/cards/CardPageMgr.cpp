@@ -3,6 +3,7 @@
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/TutorialHandler.h"
 #include "data/transactions/CardPackets.h"
 #include "data/transactions/PacketData.h"
 #include "engine/controls/Toggle.h"
@@ -14,6 +15,7 @@
 #include "lobby/cards/CardQuestions.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
 #include "lobby/start/MainHandlerMgr.h"
+#include "lobby/tutorial/TutorialPageMgr.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
 #include "ui/topbar/AssetBarMgr.h"
@@ -59,6 +61,10 @@ void CardPageMgr::onStart() {
     setTabLook(CARD_BOOK, false);
     setTabLook(CARD_DECK, false);
     updateBoard(CARD_SLOT, 0);
+    // The first visit introduces the cards.
+    if (!GlobalData::getTutorialHandler().getTutorialCard())
+        if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+            lobby->makeTutorialPage(TutorialPageMgr::CARD);
 }
 
 void CardPageMgr::setTabLook(int tab, bool on) {

@@ -6,7 +6,6 @@
 #include "data/records/MissionSaveData.h"
 #include "data/store/DataStoreHandler.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Objects.h"
 #include "lobby/LobbySound.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
 #include "lobby/rewards/MissionWindowMgr.h"
@@ -106,23 +105,24 @@ void MissionScrollViewMgr::onRewardRecvResult(MissionDataUnit& mission, int resu
 
 void MissionScrollViewMgr::onReceiveAllButtonClick() {
     playLobbySound(MenuSound::SOUND_ASSET);
-    // The collect-all window lists every waiting reward and pays them on its confirm button.
+    // The list shows every complete mission's reward and pays them all on confirm.
+    if (mRewardWindow)
+        destroy(*mRewardWindow);
     Handle<MissionScrollViewMgr> self = handleAs<MissionScrollViewMgr>();
     auto onClose = [self] {
-        if (self)
-            self->onRewardWindowClose(ID_RECEIVE_ALL_WINDOW);
+        if (!self)
+            return;
+        // The list closes itself.
+        self->mRewardWindow.reset();
+        self->onRewardWindowClose(ID_RECEIVE_ALL_WINDOW);
     };
-    Object* made = nullptr;
-    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance()) {
-        made = lobby->makeRewardListWindow(onClose);
-    } else if ((made = tryInstantiate(RewardListWindowMgr::TEMPLATE, &object().transform().root()))) {
-        // A mission window shown without the lobby around it keeps its own collect-all window.
-        made->setActive(true);
-        made->transform().setAsLastSibling();
-        if (auto* window = made->getComponent<RewardListWindowMgr>())
-            window->set(ID_RECEIVE_ALL_WINDOW, RewardListWindowMgr::TYPE_MISSION, onClose);
-    }
-    mRewardListWindow = made ? made->handle() : Handle<Object>();
+    Object* list = nullptr;
+    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+        list = lobby->makeRewardListWindow(ID_RECEIVE_ALL_WINDOW, RewardListWindowMgr::TYPE_MISSION, onClose);
+    else if (MissionWindowMgr* window = object().getComponentInParent<MissionWindowMgr>())
+        list = RewardListWindowMgr::open(window->transform(), ID_RECEIVE_ALL_WINDOW, RewardListWindowMgr::TYPE_MISSION,
+                                         onClose);
+    mRewardWindow = list ? list->handle() : Handle<Object>();
 }
 
 void MissionScrollViewMgr::openRewardWindow(int windowId, const std::string& title, const std::string& reward) {

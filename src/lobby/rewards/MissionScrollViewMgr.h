@@ -31,8 +31,6 @@ public:
     void onRewardWindowClose(int windowId) override;
     int currentTab() const { return iCurrentTabIndex; }
     Object* rewardWindow() const { return mRewardWindow.get(); }
-    /// The collect-all window opened by receive-all, while it is open.
-    Object* rewardListWindow() const { return mRewardListWindow.get(); }
 
 protected:
     void describeList(Fields& fields) override;
@@ -40,7 +38,7 @@ protected:
 private:
     void openRewardWindow(int windowId, const std::string& title, const std::string& reward);
 
-    Handle<Object> Cell, ReceiveAllButton, mRewardWindow, mRewardListWindow;
+    Handle<Object> Cell, ReceiveAllButton, mRewardWindow;
     float CellWidth = 784, CellHeight = 112;
     int iCurrentTabIndex = 0;
     MissionSaveData* mMissionSaveData = nullptr;

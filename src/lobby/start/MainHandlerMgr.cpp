@@ -589,15 +589,8 @@ void MainHandlerMgr::destroyShopWindow() {
     shopWindow.reset();
 }
 
-Object* MainHandlerMgr::makeRewardListWindow(std::function<void()> onClose) {
-    Object* window = tryInstantiate(RewardListWindowMgr::TEMPLATE, &transform());
-    if (!window)
-        return nullptr;
-    window->setActive(true);
-    window->transform().setAsLastSibling();
-    if (auto* list = window->getComponent<RewardListWindowMgr>())
-        list->set(0, RewardListWindowMgr::TYPE_MISSION, std::move(onClose));
-    return window;
+Object* MainHandlerMgr::makeRewardListWindow(int windowId, int rewardType, std::function<void()> onClose) {
+    return RewardListWindowMgr::open(transform(), windowId, rewardType, std::move(onClose));
 }
 
 void MainHandlerMgr::setTopMenu() {

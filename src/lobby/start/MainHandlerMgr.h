@@ -88,7 +88,7 @@ public:
     Object* makeShopWindow(int shopType, bool showAll, std::function<void(ShopWindowMgr&)> onClose);
     void destroyShopWindow();
     /// The list of the complete missions' rewards, which collects them all on confirm.
-    Object* makeRewardListWindow(std::function<void()> onClose);
+    Object* makeRewardListWindow(int windowId, int rewardType, std::function<void()> onClose);
     /// The top bar after the shop: its counters run to the record's values.
     void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.

@@ -83,7 +83,10 @@ void TutorialPageMgr::stepTutorial() {
         return;
     switch (iTutorialType) {
     case TUTORIAL:
-        if (!mTutorialHandler->isTutorialEnd())
+        // A tour that is over leaves room for the introductions.
+        if (mTutorialHandler->isTutorialEnd())
+            destroy(object());
+        else
             stepGuide(mTutorialHandler->getState());
         break;
     case CARD:

@@ -147,6 +147,17 @@ void RewardListWindowMgr::fillMissions() {
         }
 }
 
+Object* RewardListWindowMgr::open(Transform& parent, int windowId, int type, OnWindowClose callback) {
+    Object* window = tryInstantiate(TEMPLATE, &parent);
+    if (!window)
+        return nullptr;
+    window->setActive(true);
+    window->transform().setAsLastSibling();
+    if (auto* list = window->getComponent<RewardListWindowMgr>())
+        list->set(windowId, type, std::move(callback));
+    return window;
+}
+
 void RewardListWindowMgr::onConfirmButtonClick() {
     playLobbySound(MenuSound::SOUND_SELECT);
     if (iType == TYPE_MISSION)

@@ -34,6 +34,8 @@ public:
     static constexpr const char* TEMPLATE = "Templates/Window/RewardListWindow";
     using OnWindowClose = std::function<void()>;
 
+    /// A new list of that type in front of everything else under `parent`, or none when its template is missing.
+    static Object* open(Transform& parent, int windowId, int type, OnWindowClose callback);
     void set(int windowId, int type, OnWindowClose callback);
     void SetPopupWindowClose(std::function<void()> callback) { mPopupCallback = std::move(callback); }
     void setPopupClose(std::function<void()> onClose) override { SetPopupWindowClose(std::move(onClose)); }
