@@ -278,7 +278,11 @@ struct Driver::Commands {
         expectCount(words, 0, 0, "texts");
         Json list = Json::array();
         for (const ShownText& text : ControlQuery::shownTexts())
-            list.push_back({{"path", text.path}, {"text", text.text}, {"clipped", text.clipped}});
+            list.push_back({{"path", text.path},
+                            {"text", text.text},
+                            {"clipped", text.clipped},
+                            {"overflows", text.overflows},
+                            {"missing", text.missingGlyphs}});
         answer["texts"] = std::move(list);
     }
 

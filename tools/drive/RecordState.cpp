@@ -105,7 +105,7 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
     else if (key == "tutorial")
         GlobalData::getTutorialHandler().setState(int(*number));
     else if (key == "language")
-        GlobalData::getOptionData().getOptionData().setLanguage(int(*number));
+        GlobalData::getOptionData().setLanguage(int(*number));
     else if (key == "condition" && *number >= 0 && *number <= 100)
         // The condition left in every owned gun, in percent, as battles would leave it.
         for (WeaponDataUnit& weapon : GlobalData::getWeaponHandler().getWeaponList()) {

@@ -105,8 +105,10 @@ std::vector<ShownText> ControlQuery::shownTexts() {
         if (visible.empty())
             continue;
         float pixelScale = Label::textPixelScale(node.canvas->scaleFactor(), glm::length(glm::vec2(node.toCanvas[0])));
-        bool cut = label->shaped(pixelScale)->overflows || !visible.containsRect(bounds);
-        found.push_back({path(*node.object), label->text(), cut, node.object});
+        const std::shared_ptr<const ShapedText> shaped = label->shaped(pixelScale);
+        bool cut = shaped->overflows || !visible.containsRect(bounds);
+        found.push_back(
+            {path(*node.object), label->text(), cut, shaped->overflows, shaped->missingGlyphs, node.object});
     }
     return found;
 }

@@ -23,6 +23,10 @@ struct ShownText {
     std::string path;
     std::string text;
     bool clipped = false;
+    /// The text itself is larger than its rectangle, wherever the rectangle lies.
+    bool overflows = false;
+    /// Characters that no installed font can show.
+    int missingGlyphs = 0;
     Object* object = nullptr;
 };
 
