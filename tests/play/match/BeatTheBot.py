@@ -124,7 +124,15 @@ while True:
         on = math.hypot(dx, dy) < 40 or (state.get("aimX"), state.get("aimY")) == last_aim
         last_aim = (state.get("aimX"), state.get("aimY"))
     else:
+        # Nothing in view, yet something may be biting: look about, level with the street.
         on = False
+        if state.get("state") == "PLAY":
+            if not 40 < aim[0] + 40 < WIDTH / 2 - 40:
+                ask(f"touch up 1 {aim[0]} {aim[1]}")
+                aim = list(AIM_HOME)
+                ask(f"touch down 1 {aim[0]} {aim[1]}")
+            aim = [aim[0] + 40, round(aim[1] - state.get("aimX", 0) / 0.2 * 0.5)]
+            ask(f"touch move 1 {aim[0]} {aim[1]}")
     # The grenade for a crowd, and bullet time when the boss is up.
     if len(zombies) >= 5 and state.get("grenades", 0) > 0:
         ask("tap Canvas/MainUI/GrenadeButton")
