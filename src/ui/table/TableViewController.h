@@ -226,7 +226,7 @@ private:
     int lines() const { return std::max(1, lineMemberCount); }
     ScrollView* cachedScroll() {
         if (!cachedScrollRect)
-            cachedScrollRect = object().getComponent<ScrollView>();
+            cachedScrollRect = object().template getComponent<ScrollView>();
         return cachedScrollRect.get();
     }
     RectTransform* contentRect() {
