@@ -135,7 +135,19 @@ protected:
     /// The X screen as Xvfb keeps it in its frame-buffer file.
     std::vector<char> screen() const { return readFile(mRoot / "screen/Xvfb_screen0"); }
 
-    /// Starts a virtual screen and the game on it with a new record; the game's window id, or empty.
+    /// A record past the guided first play, made by the scripted player, from which both the scripted player and
+    /// the game in the window start, so that both open on the main menu.
+    void startFromAFinishedTutorial() {
+        const std::filesystem::path seed = mRoot / "seed";
+        std::ofstream(mRoot / "seed.drive")
+            << "wait Canvas/MainHandler/MainMenu 60\nset tutorial finished\nrun 1\nquit\n";
+        output(fmt::format("'{}' --data-dir '{}' '{}' 2>/dev/null", DRIVE, seed.string(),
+                           (mRoot / "seed.drive").string()));
+        for (const char* copy : {"drive-data", "data"})
+            std::filesystem::copy(seed, mRoot / copy, std::filesystem::copy_options::recursive);
+    }
+
+    /// Starts a virtual screen and the game on it with the record in "data"; the game's window id, or empty.
     std::string openWindow() {
         const int display = 90 + ::getpid() % 900;
         mServer = start({"Xvfb", fmt::format(":{}", display), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
@@ -200,6 +212,7 @@ double differingShare(const std::vector<char>& screen, const vorthane::Image& pi
 TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
     const std::string button = "Canvas/MainHandler/MainMenu/MainButtons/StageButton";
     const std::filesystem::path lobbyShot = mRoot / "lobby.png";
+    startFromAFinishedTutorial();
     std::ofstream(mRoot / "find.drive") << fmt::format("wait {} 60\nrun 1\nbuttons\nshot {}\nquit\n", button,
                                                        lobbyShot.string());
     const std::string answers = output(fmt::format("'{}' --data-dir '{}' --size 1280x720 '{}' 2>/dev/null", DRIVE,
