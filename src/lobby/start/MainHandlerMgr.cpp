@@ -36,6 +36,7 @@
 #include "lobby/weapons/WeaponTimerHandler.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 #include "lobby/windows/RewardListWindowMgr.h"
+#include "platform/ads/AdHandler.h"
 #include "platform/device/PlatformToolsManager.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
@@ -396,9 +397,17 @@ void MainHandlerMgr::askExit() {
             return;
         const std::string text = MenuString::loadText(MenuString::DIALOG, EXIT_QUESTION_LINE).value_or("");
         question->set(0, text, std::nullopt, "EXIT", "MORE GAME", [](YesNoWindowMgr&, int button) {
-            if (button == YesNoWindowMgr::BUTTON_YES)
+            if (button == YesNoWindowMgr::BUTTON_YES) {
                 AppFinish();
+                return;
+            }
+            if (button == YesNoWindowMgr::BUTTON_NO)
+                TopMenuMgr::showMoreGames();
+            if (AdHandler* ads = AdHandler::GetInstance())
+                ads->hideBanner();
         });
+        if (AdHandler* ads = AdHandler::GetInstance())
+            ads->showBanner();
     });
 }
 
