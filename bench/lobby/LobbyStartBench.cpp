@@ -21,8 +21,10 @@
 #include "data/records/TutorialHandler.h"
 #include "engine/core/Environment.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "lobby/start/MainHandlerMgr.h"
+#include "lobby/weapons/WeaponHaveListMgr.h"
 
 namespace vorthane {
 namespace {
@@ -123,13 +125,26 @@ void loadingPageOpens(benchmark::State& state) {
         sGame.reset();
         return;
     }
+    // A stage game asks for the carried guns first; the change is timed from the list's start button.
+    lobby->startStageGame(GameDefine::STAGE, 0, 0, false);
+    WeaponHaveListMgr* list = nullptr;
+    for (int i = 0; i < 120 && !(list = findComponent<WeaponHaveListMgr>()); ++i)
+        drawnFrame();
+    if (!list) {
+        state.SkipWithError("no carried-weapon list");
+        sGame.reset();
+        return;
+    }
     for (auto _ : state) {
         const auto start = Clock::now();
-        // The frame that asks for the battle ends by loading the loading page; the next one is its first.
-        lobby->startStageGame(GameDefine::STAGE, 0, 0, false);
-        drawnFrame();
+        list->OnGameStartButtonClick();
+        int frames = 0;
+        while (SceneManager::instance().active().name() != "Load" && frames++ < 10)
+            drawnFrame();
+        // The loading page's first frame, drawn.
         drawnFrame();
         state.counters["change_ms"] = millisecondsSince(start);
+        state.counters["frames"] = frames + 1;
         state.counters["scene_is_loading_page"] = SceneManager::instance().active().name() == "Load" ? 1 : 0;
     }
     sGame.reset();

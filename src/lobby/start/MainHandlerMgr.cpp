@@ -9,6 +9,7 @@
 #include "data/prices/ChargeData.h"
 #include "data/records/MissionSaveData.h"
 #include "data/records/OptionSaveData.h"
+#include "data/records/StageSaveData.h"
 #include "data/records/TutorialHandler.h"
 #include "data/records/WeaponSaveData.h"
 #include "data/store/DataStoreHandler.h"
@@ -35,9 +36,13 @@
 #include "lobby/weapons/WeaponTimerHandler.h"
 #include "lobby/windows/ConfirmWindowMgr.h"
 #include "lobby/windows/RewardListWindowMgr.h"
+#include "platform/ads/AdHandler.h"
+#include "platform/device/PlatformToolsManager.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/maker/QuorvelSave.h"
 #include "platform/maker/TermsManager.h"
+#include "platform/moregame/MoreGameIcon.h"
+#include "platform/moregame/MoreGameManager.h"
 #include "platform/social/SocialMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
@@ -68,7 +73,9 @@ constexpr const char* RANKING_REWARD_WINDOW = "Templates/Lobby/Ranking/RankingRe
 constexpr const char* BOSS_WINDOW = "Templates/Window/BossWindow";
 constexpr const char* BONUS_WINDOW = "Templates/Window/BonusWindow";
 constexpr const char* TUTORIAL_PAGE = "Templates/TutorialPage";
-constexpr int EXIT_QUESTION_LINE = 36;
+constexpr int EXIT_QUESTION_LINE = 36, REVIEW_QUESTION_LINE = 64;
+constexpr int REVIEW_FROM_STAGE = 5;
+
 constexpr int NO_WEAPON_LINE = 19;
 constexpr int RESULT_STREAM_SIZE = 125;
 constexpr int TUTORIAL_WEAPON_LEVELUP_STEP = 15;
@@ -245,8 +252,38 @@ void MainHandlerMgr::lobbyStep() {
             return;
     }
     MainMenuPopupWindowScheduler::doPopupWindowScheduler();
-    if (GameStartData::mGameType == GameDefine::STAGE)
+    if (GameStartData::mGameType == GameDefine::STAGE) {
         MainMenuPopupWindowScheduler::checkStageRewardWindow();
+        if (chekcReview())
+            makeReviewWindow();
+    }
+}
+
+bool MainHandlerMgr::chekcReview() {
+    const StageSaveData& stages = GlobalData::getStageHandler();
+    return GlobalData::getPreviewWindow() == 0 && stages.getLastOpenAreaIndex() == 0 &&
+           stages.getLastOpenStageIndex() >= REVIEW_FROM_STAGE;
+}
+
+void MainHandlerMgr::makeReviewWindow() {
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    PopupWindowData request(PopupWindowHandler::ID_YES_NO_WINDOW);
+    popups->addWindow(request, [](Object& window) {
+        auto* question = window.getComponentInChildren<YesNoWindowMgr>(true);
+        if (!question)
+            return;
+        std::string text = MenuString::loadText(MenuString::DIALOG, REVIEW_QUESTION_LINE).value_or("");
+        if (const size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, "Vorthane");
+        question->set(0, text, std::nullopt, "YES", "NO", [](YesNoWindowMgr&, int button) {
+            if (button == YesNoWindowMgr::BUTTON_YES && !MoreGameManager::ownPackage().empty())
+                PlatformToolsManager::openUrl(MoreGameIcon::storeAddress(MoreGameManager::ownPackage()));
+            GlobalData::setPreviewWindow(1);
+            DataStoreHandler::save();
+        });
+    });
 }
 
 void MainHandlerMgr::applyBattleResult() {
@@ -360,9 +397,17 @@ void MainHandlerMgr::askExit() {
             return;
         const std::string text = MenuString::loadText(MenuString::DIALOG, EXIT_QUESTION_LINE).value_or("");
         question->set(0, text, std::nullopt, "EXIT", "MORE GAME", [](YesNoWindowMgr&, int button) {
-            if (button == YesNoWindowMgr::BUTTON_YES)
+            if (button == YesNoWindowMgr::BUTTON_YES) {
                 AppFinish();
+                return;
+            }
+            if (button == YesNoWindowMgr::BUTTON_NO)
+                TopMenuMgr::showMoreGames();
+            if (AdHandler* ads = AdHandler::GetInstance())
+                ads->hideBanner();
         });
+        if (AdHandler* ads = AdHandler::GetInstance())
+            ads->showBanner();
     });
 }
 

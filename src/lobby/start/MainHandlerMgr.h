@@ -93,6 +93,10 @@ public:
     void setTopMenu();
     /// The first object of that name in the tree below `root`, inactive ones included.
     static Transform* GetTransformInChildren(Object& root, std::string_view name);
+    /// The rating prompt is due: never answered, and the player has come five stages into the first area.
+    static bool chekcReview();
+    /// Asks for a rating once; either answer is final, and YES opens the game's page in the store.
+    static void makeReviewWindow();
 
     void onCreate() override;
     void onStart() override;

@@ -28,6 +28,8 @@ public:
     static void connect(services::HttpClient* http, std::string contentAddress,
                         const services::ServiceSettings& settings);
     static MoreGameManager* Instance();
+    /// The game's own package id at the store, from the settings; empty when none is set.
+    static const std::string& ownPackage() { return sOwnPackage; }
 
     /// One download run; it ends with `isDownloadComplete` set, whatever went wrong.
     Routine Initialize();

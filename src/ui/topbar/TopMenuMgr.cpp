@@ -98,10 +98,11 @@ void TopMenuMgr::onOptionButtonClick() {
 
 void TopMenuMgr::onMoreGameButtonClick() {
     playSelect();
-    Handle<TopMenuMgr> self = handleAs<TopMenuMgr>();
-    uiSeams().moreGames->download([self](bool hasEntries) {
-        if (!self)
-            return;
+    showMoreGames();
+}
+
+void TopMenuMgr::showMoreGames() {
+    uiSeams().moreGames->download([](bool hasEntries) {
         if (!hasEntries) {
             uiSeams().moreGames->openStorePage();
             return;

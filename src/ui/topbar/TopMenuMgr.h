@@ -27,6 +27,8 @@ public:
     void onMailButtonClick();
     void onOptionButtonClick();
     void onMoreGameButtonClick();
+    /// The maker's other games: their page when the list has entries, else the maker's store page.
+    static void showMoreGames();
 
     void onCreate() override;
     void describe(Fields& fields) override;
