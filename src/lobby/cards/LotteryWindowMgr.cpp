@@ -21,9 +21,10 @@
 #include "lobby/menu/MarkMgr.h"
 #include "lobby/rewards/LobbyWindowSteps.h"
 #include "lobby/start/MainHandlerMgr.h"
+#include "lobby/windows/ConfirmWindowMgr.h"
+#include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/text/MenuString.h"
-#include "ui/windows/RewardWindowMgr.h"
 #include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
@@ -264,15 +265,19 @@ void LotteryWindowMgr::OnPremiumNoticeButton() {
 }
 
 void LotteryWindowMgr::showNotice(const std::string& text) {
-    if (mNotice)
-        destroy(*mNotice);
-    Transform* parent = object().transform().parent() ? object().transform().parent() : &object().transform();
-    Object* made = tryInstantiate("Templates/Window/RewardWindow", parent);
-    if (!made)
+    // The odds wait their turn in the popup queue, in a confirm window whose close frees the queue's slot.
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
         return;
-    mNotice = made->handle();
-    if (auto* notice = made->getComponent<RewardWindowMgr>())
-        notice->set(0, "", text);
+    PopupWindowData request(PopupWindowHandler::ID_CONFIRM_WINDOW);
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [slot, text](Object& window) {
+        if (auto* confirm = window.getComponentInChildren<ConfirmWindowMgr>(true))
+            confirm->set(text, std::nullopt, [slot] {
+                if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                    queue->deleteWindow(*slot);
+            });
+    });
 }
 
 void LotteryWindowMgr::ask(int windowId, const std::string& text, const std::optional<std::string>& icon,

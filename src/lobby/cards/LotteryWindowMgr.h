@@ -56,7 +56,7 @@ private:
              std::function<void(int button)> onAnswer);
     Object* makeWindow(const char* templatePath);
 
-    Handle<Object> NormalLottery, PremiumLottery, NormalButton, PremiumButton, mNotice;
+    Handle<Object> NormalLottery, PremiumLottery, NormalButton, PremiumButton;
     Handle<Label> NormalExplain, PremiumExplain;
     Handle<LotteryEventMgr> mLotteryEvent;
     Handle<CardLevelUpEventMgr> mCardLevelUpEvent;
