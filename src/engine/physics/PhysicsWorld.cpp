@@ -17,6 +17,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweepWorld.h"
 #include "engine/scene/Object.h"
 
 namespace vorthane {
@@ -97,9 +98,9 @@ glm::vec3 angularFactors(Constraints constraints) {
 struct PhysicsWorld::State {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SweepBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SweepWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // Colliders whose layer touches nothing live apart, so that moving them costs the simulation nothing.
     btCollisionDispatcher rayDispatcher{&configuration};
     btDbvtBroadphase rayBroadphase;
@@ -327,8 +328,10 @@ struct PhysicsWorld::State {
         proxy.inWorld = true;
     }
 
-    // Moves the body to where its object's transform now stands.
-    void placeBody(BodyProxy& proxy) {
+    // Moves the body to where its object's transform now stands. A step works out the bounds of every body itself, so
+    // the sync before it leaves them to the step (`refreshBounds` off), which spares each moved spark a second pass
+    // through the broadphase.
+    void placeBody(BodyProxy& proxy, bool refreshBounds = true) {
         const Transform& transform = proxy.rigidbody->transform();
         btTransform pose;
         pose.setRotation(toBullet(transform.rotation()));
@@ -348,7 +351,7 @@ struct PhysicsWorld::State {
         proxy.body->setInterpolationWorldTransform(pose);
         proxy.lastWritten = pose;
         proxy.version = transform.version();
-        if (proxy.inWorld)
+        if (proxy.inWorld && refreshBounds)
             world.updateSingleAabb(proxy.body.get());
     }
 
@@ -383,7 +386,8 @@ struct PhysicsWorld::State {
         layersVersion = CollisionMatrix::version();
     }
 
-    void sync(PhysicsWorld& owner) {
+    /// `beforeStep` when the world steps next, which brings the bounds of all bodies up to date by itself.
+    void sync(PhysicsWorld& owner, bool beforeStep = false) {
         if (layersVersion != CollisionMatrix::version())
             refilterAll();
         // What was destroyed stops taking part at once, though it is freed only at the end of the frame.
@@ -407,7 +411,7 @@ struct PhysicsWorld::State {
             if (proxy->collider && proxy->rigidbody->object().layer() != proxy->collider->layer)
                 rebuildBody(*proxy);
             else if (proxy->rigidbody->transform().version() != proxy->version)
-                placeBody(*proxy);
+                placeBody(*proxy, !beforeStep);
         }
     }
 
@@ -530,7 +534,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(float seconds) {
     State& s = *mState;
-    s.sync(*this);
+    s.sync(*this, true);
     for (auto& proxy : s.bodies)
         proxy->velocityBefore = proxy->body->getLinearVelocity();
     s.world.stepSimulation(seconds, 0, seconds);

@@ -138,5 +138,22 @@ TEST_F(RigidbodyTest, ThrownRocksSinkByTheRuleAndSparksBounceOffADeadFloor) {
     EXPECT_GT(spark.transform().position().y, 0.f) << "the fast little spark never passes through the floor";
 }
 
+TEST_F(RigidbodyTest, ABurstOfFastSparksFromOnePointStopsOnAThinFloor) {
+    // Each spark falls 0.8 a step onto a floor 0.02 thick: only its sweep stops it, and the sweep must see the floor
+    // past the other sparks that start where it does.
+    box("Floor", STAGE, {0, -0.01f, 0}, {40, 0.02f, 40});
+    std::vector<Object*> sparks;
+    for (int i = 0; i < 150; ++i) {
+        Object& spark = box("Spark", EFFECT, {0, 2, 0}, {0.05f, 0.05f, 0.05f});
+        Rigidbody& rigidbody = body(spark);
+        rigidbody.setMass(0.0001f);
+        rigidbody.setVelocity({float(i % 7) - 3, -40, float(i % 5) - 2});
+        sparks.push_back(&spark);
+    }
+    step(20);
+    for (const Object* spark : sparks)
+        ASSERT_GT(spark->transform().position().y, -0.05f) << "a spark passed through the floor";
+}
+
 } // namespace
 } // namespace vorthane::test
