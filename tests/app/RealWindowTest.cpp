@@ -272,7 +272,8 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
     ASSERT_TRUE(click(*firstLine));
     ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *talk2)) < 0.02; }, 10s))
         << "after a click on the talk box " << share * 100 << "% of the window differs from its second line";
-    std::this_thread::sleep_for(1s);
+    // A new line takes no touch for its first half second; a player reads it before tapping on.
+    std::this_thread::sleep_for(2s);
     ASSERT_TRUE(click(*secondLine));
     ASSERT_TRUE(waitUntil([&] { return (share = differingShare(screen(), *stage)) < 0.03; }, 10s))
         << "after the talk box's last line " << share * 100 << "% of the window differs from the highlight";
