@@ -297,6 +297,9 @@ TEST_F(RealWindowTest, TheGameOpensAWindowAndTakesAClick) {
 /// holds fire through the second, a click starts the waves and the held right button shoots zombies down. Each step
 /// is checked against what the scripted player showed there.
 TEST_F(RealWindowTest, ABattleIsPlayedWithTheMouse) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the address sanitizer the real game runs too slowly for a battle fought by the clock";
+#endif
     const std::vector<std::string> path = {"StageButton", "ItemPage/Panel/StartButton", "StageCell_0/OpenCell"};
     const auto shot = [&](const char* name) { return (mRoot / (std::string(name) + ".png")).string(); };
     std::string script = firstSteps(mRoot) + "tap FOCUS/Checker_Back\n";
