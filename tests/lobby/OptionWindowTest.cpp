@@ -281,13 +281,13 @@ TEST_F(LanguageWindowTest, APressChangesTheLanguageOnceAndTheLabelsStayTillTheWi
     EXPECT_EQ(mgr->previousLanguage(), 2) << "the second press does nothing";
     EXPECT_EQ(text(*picker.findDescendant("EnglishButtonLabel")), "English") << "labels are set once";
 
-    // Korean has no texts yet: the options window comes back and reads English.
+    // The options window comes back in the language just picked.
     tap(*picker.findDescendant("BackButton"));
     Object* options = canvasObject->findDescendant("OptionWindow");
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->activeSelf());
     EXPECT_FALSE(canvasObject->findDescendant("LanguageWindow"));
-    EXPECT_EQ(text(*options->findDescendant("CustomButtonLabel")), "Support");
+    EXPECT_EQ(text(*options->findDescendant("CustomButtonLabel")), "고객 센터");
 }
 
 TEST_F(LanguageWindowTest, WithThaiStoredNothingIsHighlightedAndThaiHasNoButton) {
