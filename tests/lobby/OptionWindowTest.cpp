@@ -187,8 +187,8 @@ TEST_F(OptionWindowTest, APushChangeInKoreanShowsTheDatedNoticeAndInEnglishNone)
         std::string notice;
     } cases[] = {
         {OptionDefine::LANGUAGE_EN, "PushButtonOff", ""},
-        {OptionDefine::LANGUAGE_KR, "PushButtonOn", date + "\n[ Vorthane ] Push notifications allowed."},
-        {OptionDefine::LANGUAGE_KR, "PushButtonOff", date + "\n[ Vorthane ] Push notifications turned off."},
+        {OptionDefine::LANGUAGE_KR, "PushButtonOn", date + "\n[ Vorthane ] Reminders turned on."},
+        {OptionDefine::LANGUAGE_KR, "PushButtonOff", date + "\n[ Vorthane ] Reminders turned off."},
     };
     for (const Case& c : cases) {
         // A queue of its own for each change, in front of the window as in the lobby.
