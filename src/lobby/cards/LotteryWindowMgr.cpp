@@ -253,7 +253,7 @@ void LotteryWindowMgr::showPanels(bool shown) {
 }
 
 void LotteryWindowMgr::makeCardFullWarnningWindow() {
-    cardQuestion::offerDeckExpansion(CARD_FULL_LINE, {});
+    cardQuestion::offerDeckExpansion(CARD_FULL_LINE, {}, ID_CARD_FULL_WINDOW);
 }
 
 void LotteryWindowMgr::buyCardDeck() {
