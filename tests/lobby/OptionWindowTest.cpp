@@ -179,16 +179,16 @@ TEST_F(OptionWindowTest, TheAimSliderSetsTheControlTypeAndBackSavesIt) {
 TEST_F(OptionWindowTest, APushChangeInKoreanShowsTheDatedNoticeAndInEnglishNone) {
     Object& window = open(OptionWindowMgr::TEMPLATE);
     const int64_t now = Times::getNowTime();
-    const std::string date =
-        fmt::format("{}/{}/{}", StaticTimes::getYear(now), StaticTimes::getMonth(now), StaticTimes::getDay(now));
+    const std::string date = fmt::format("{} 년 {} 월 {}일", StaticTimes::getYear(now), StaticTimes::getMonth(now),
+                                         StaticTimes::getDay(now));
     struct Case {
         int language;
         const char* button;
         std::string notice;
     } cases[] = {
         {OptionDefine::LANGUAGE_EN, "PushButtonOff", ""},
-        {OptionDefine::LANGUAGE_KR, "PushButtonOn", date + "\n[ Vorthane ] Reminders turned on."},
-        {OptionDefine::LANGUAGE_KR, "PushButtonOff", date + "\n[ Vorthane ] Reminders turned off."},
+        {OptionDefine::LANGUAGE_KR, "PushButtonOn", date + "\n[ Vorthane ] 푸시 알림 수신 동의 처리 되었습니다."},
+        {OptionDefine::LANGUAGE_KR, "PushButtonOff", date + "\n[ Vorthane ] 푸시 알림 수신 거부 처리 되었습니다."},
     };
     for (const Case& c : cases) {
         // A queue of its own for each change, in front of the window as in the lobby.
