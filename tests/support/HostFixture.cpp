@@ -71,6 +71,7 @@ HostProcess::HostProcess(std::filesystem::path dataDir, uint16_t port)
 HostProcess::~HostProcess() {
     if (mPid > 0) {
         ::kill(mPid, SIGTERM);
+        ::kill(mPid, SIGCONT);
         waitpid(mPid, nullptr, 0);
     }
 }
@@ -111,6 +112,11 @@ void HostProcess::kill() {
     ::kill(mPid, SIGKILL);
     waitpid(mPid, nullptr, 0);
     mPid = 0;
+}
+
+void HostProcess::hold(bool held) {
+    if (mPid > 0)
+        ::kill(mPid, held ? SIGSTOP : SIGCONT);
 }
 
 bool pollUntil(const std::function<bool()>& done, const std::function<void()>& poll,

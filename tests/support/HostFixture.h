@@ -49,6 +49,8 @@ public:
     bool start();
     /// Ends it at once, as a crash or a power cut would.
     void kill();
+    /// Stops it answering until it is let go, as a slow network would; what is sent meanwhile waits for it.
+    void hold(bool held);
     uint16_t port() const { return mPort; }
     std::string address() const { return "http://127.0.0.1:" + std::to_string(mPort); }
 
