@@ -1,6 +1,7 @@
 #include "platform/moregame/MoreGameManager.h"
 
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
@@ -56,6 +57,22 @@ std::shared_ptr<MoreGameManager::Fetch> MoreGameManager::fetch(const std::string
         result->done = true;
     });
     return result;
+}
+
+void MoreGameManager::download(std::function<void()> done) {
+    if (done)
+        mWaiting.push_back(std::move(done));
+    if (mDownloading)
+        return;
+    mDownloading = true;
+    startRoutine(runDownload());
+}
+
+Routine MoreGameManager::runDownload() {
+    co_await Initialize();
+    mDownloading = false;
+    for (const std::function<void()>& told : std::exchange(mWaiting, {}))
+        told();
 }
 
 Routine MoreGameManager::Initialize() {
