@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Environment.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "platform/moregame/MoreGamePackage.h"
@@ -68,6 +69,7 @@ private:
     bool mDownloading = false;
     std::vector<std::function<void()>> mWaiting;
 
+    static inline RandomGenerator sRateChance{0};
     static inline services::HttpClient* sHttp = nullptr;
     static inline std::string sContent;
     static inline std::string sOwnPackage, sOwnIosId, sExcluded;
