@@ -367,8 +367,8 @@ void MainHandlerMgr::lobbyStep() {
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
         sAppliedBattles = GameProcess::CreatedCount();
-        applyBattleResult();
-        if (tutorialRunning())
+        // During the guided first play the result only moves the tour on; the popups wait for its end.
+        if (applyBattleResult())
             return;
     }
     MainMenuPopupWindowScheduler::doPopupWindowScheduler();
@@ -406,7 +406,7 @@ void MainHandlerMgr::makeReviewWindow() {
     });
 }
 
-void MainHandlerMgr::applyBattleResult() {
+bool MainHandlerMgr::applyBattleResult() {
     if (GameResultData::mResultCode != GameResultData::EXIT) {
         GlobalData::getMissionHandler().setGameResultAcheivement();
         if (GlobalData::getDoubleBonus() == 0)
@@ -424,14 +424,10 @@ void MainHandlerMgr::applyBattleResult() {
             if (WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(TUTORIAL_UPGRADE_WEAPON))
                 if (auto* timer = object().getComponent<WeaponTimerHandler>())
                     timer->levelupProc(*weapon);
-        return;
+        return true;
     }
-    if (Object* top = menuTop.get())
-        if (auto* bar = top->getComponent<TopMenuMgr>()) {
-            bar->stepupLevel();
-            bar->stepupCoinCount();
-            bar->stepupDiamondCount();
-        }
+    updateTopMenu();
+    return false;
 }
 
 void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {

@@ -121,7 +121,8 @@ private:
     /// The daily reminders at noon and in the evening, when the player allows them.
     static void scheduleNotifications();
     void lobbyStep();
-    void applyBattleResult();
+    /// True when the guided first play was under way, which the result moved on.
+    bool applyBattleResult();
     void StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
     void askExit();
     void refuseWithoutWeapons();
