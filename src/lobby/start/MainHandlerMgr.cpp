@@ -480,9 +480,12 @@ void MainHandlerMgr::refuseWithoutWeapons() {
                 queue->deleteWindow(*slot);
             if (!self)
                 return;
+            // The player is taken to the weapon page, where broken and busy guns are mended or swapped.
             self->destroyStage();
             self->destroyItem();
+            self->destroyBossWindow();
             self->setTopMenuType(TopMenuMgr::TYPE_BASIC);
+            self->makeWeapon();
         });
     });
 }
