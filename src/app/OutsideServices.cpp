@@ -80,6 +80,10 @@ void OutsideServices::input() {
     mDocuments->poll();
 }
 
+size_t OutsideServices::pendingRequests() const {
+    return mHttp->pending();
+}
+
 OutsideServices::~OutsideServices() {
     WebViewManager::connect(nullptr);
     AnalyticsManager::connect(nullptr);
