@@ -32,6 +32,8 @@ using Words = std::vector<std::string>;
 
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float DEFAULT_WAIT_SECONDS = 30;
+/// The most real time a wait whose scripted time is up goes on for an answer from outside.
+constexpr std::chrono::seconds OUTSIDE_WAIT{10};
 
 /// A failed command: its message is the answer's "error".
 struct Failure {
@@ -175,15 +177,36 @@ struct Driver::Commands {
     static void waitFor(Driver& driver, const Words& words, Json& answer, bool present) {
         expectCount(words, 1, 2, present ? "wait PATH [SECONDS]" : "gone PATH [SECONDS]");
         const double limit = words.size() > 1 ? number(words[1], "SECONDS") : DEFAULT_WAIT_SECONDS;
-        const int most = framesOf(limit);
+        int most = framesOf(limit);
+        std::optional<std::chrono::steady_clock::time_point> outsideDeadline;
+        bool graceGiven = false;
+        auto timedOut = [&] {
+            return Failure{
+                fmt::format("{} {} within {} s", words[0], present ? "did not appear" : "is still there", limit)};
+        };
         for (int frames = 0;; ++frames) {
             if ((findPath(words[0]) != nullptr) == present) {
                 answer["frames"] = frames;
                 return;
             }
-            if (frames >= most)
-                throw Failure{
-                    fmt::format("{} {} within {} s", words[0], present ? "did not appear" : "is still there", limit)};
+            if (frames >= most) {
+                // Scripted frames outrun the real time that answers from outside take (the host on loopback as
+                // well): while the game still waits for one, the wait goes on in real time, within a bound, and
+                // once the answers are in the game has a second to act on them.
+                const auto now = std::chrono::steady_clock::now();
+                if (driver.mGame->pendingRequests() > 0) {
+                    if (!outsideDeadline)
+                        outsideDeadline = now + OUTSIDE_WAIT;
+                    if (now >= *outsideDeadline)
+                        throw timedOut();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                } else if (outsideDeadline && !graceGiven) {
+                    graceGiven = true;
+                    most = frames + FRAMES_PER_SECOND;
+                } else {
+                    throw timedOut();
+                }
+            }
             driver.frame();
         }
     }
