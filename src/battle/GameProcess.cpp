@@ -37,7 +37,9 @@
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/windows/BackButtonMgr.h"
 #include "ui/windows/ProgressManager.h"
+#include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
 
@@ -53,6 +55,8 @@ int sCreatedCount = 0;
 constexpr int TUTORIAL_REGENERATION = 12;
 constexpr int REGENERATION = 7;
 constexpr int REGENERATION_COOLDOWN = 50;
+constexpr const char* LEAVE_WINDOW = "Templates/Window/YesNoWindow";
+constexpr int LEAVE_QUESTION_LINE = 18;
 
 const char* languageCode(int language) {
     switch (language) {
@@ -597,15 +601,28 @@ void GameProcess::OnGameMenu_Option() {
 }
 
 void GameProcess::OnGameMenu_MainMenu() {
-    if (mTestMode)
+    if (sIsDestroyed || !mCanvas)
         return;
-    GameOver();
-    GameResultData::mResultCode = GameResultData::EXIT;
-    Exit();
+    Object* window = tryInstantiate(LEAVE_WINDOW, &mCanvas->transform());
+    YesNoWindowMgr* question = window ? window->getComponent<YesNoWindowMgr>() : nullptr;
+    if (!question)
+        return;
+    // Leaving gives the battle up; a battle started on its own has nowhere to go back to.
+    question->set(0, LoadText(LEAVE_QUESTION_LINE).value_or(""), std::nullopt, [](YesNoWindowMgr&, int button) {
+        GameProcess* battle = GetInstance();
+        if (button != YesNoWindowMgr::BUTTON_YES || !battle || battle->mTestMode)
+            return;
+        battle->GameOver();
+        GameResultData::mResultCode = GameResultData::EXIT;
+        battle->Exit();
+    });
 }
 
 void GameProcess::onLateFrame() {
-    // The back key opens the pause menu while the main interface takes input.
+    // A window's back button takes the back key first; otherwise it opens the pause menu while the main interface
+    // takes input.
+    if (BackButtonMgr::Check())
+        return;
     if (Input::instance().keyDown(Key::Back) && !mIsGameMenu && mMainUI && mMainUI->acceptsInput() &&
         mGameState == PLAY)
         OnPauseButtonDown();
