@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "battle/weapons/WeaponTables.h"
 #include "data/battle/GameStartData.h"
 
@@ -13,16 +15,26 @@ using C = GameStartDataCard;
 
 struct TypeCards {
     int power, critical, reload;
+    /// How the debug log names the weapon type.
+    const char* label;
 };
 
 constexpr std::array<TypeCards, WEAPON_TYPE_LAST> CARDS = {{
-    {C::HANDGUN_POWER, C::HANDGUN_CRITICAL, C::HANDGUN_RELOAD},
-    {C::SUBMACHINEGUN_POWER, C::SUBMACHINEGUN_CRITICAL, C::SUBMACHINEGUN_RELOAD},
-    {C::MACHINEGUN_POWER, C::MACHINEGUN_CRITICAL, C::MACHINEGUN_RELOAD},
-    {C::SHOTGUN_POWER, C::SHOTGUN_CRITICAL, C::SHOTGUN_RELOAD},
-    {C::BAZOOKA_POWER, C::BAZOOKA_CRITICAL, C::BAZOOKA_RELOAD},
-    {C::MINIGUN_POWER, C::MINIGUN_CRITICAL, C::MINIGUN_RELOAD},
+    {C::HANDGUN_POWER, C::HANDGUN_CRITICAL, C::HANDGUN_RELOAD, "권총"},
+    {C::SUBMACHINEGUN_POWER, C::SUBMACHINEGUN_CRITICAL, C::SUBMACHINEGUN_RELOAD, "기관단총"},
+    {C::MACHINEGUN_POWER, C::MACHINEGUN_CRITICAL, C::MACHINEGUN_RELOAD, "기관총"},
+    {C::SHOTGUN_POWER, C::SHOTGUN_CRITICAL, C::SHOTGUN_RELOAD, "산탄총"},
+    {C::BAZOOKA_POWER, C::BAZOOKA_CRITICAL, C::BAZOOKA_RELOAD, "바주카"},
+    {C::MINIGUN_POWER, C::MINIGUN_CRITICAL, C::MINIGUN_RELOAD, "미니건"},
 }};
+
+// Reload cards are listed in this order, whichever gun is reloaded.
+constexpr std::array<int, WEAPON_TYPE_LAST> RELOAD_LOG_ORDER = {0, 2, 3, 4, 5, 1};
+
+void cardLine(std::vector<std::string>& lines, const char* what, const char* label, float value) {
+    if (value != 0)
+        lines.push_back(fmt::format("{}({}) : {}%", what, label, value));
+}
 
 const TypeCards* cardsOf(int type) {
     return type >= 0 && type < WEAPON_TYPE_LAST ? &CARDS[static_cast<size_t>(type)] : nullptr;
@@ -80,6 +92,50 @@ int criticalCard(int type) {
 int reloadCard(int type) {
     const TypeCards* c = cardsOf(type);
     return c ? c->reload : -1;
+}
+
+std::vector<std::string> attackCardLines(const AttackInput& in) {
+    std::vector<std::string> lines;
+    if (!in.cards)
+        return lines;
+    const GameStartDataCard& cards = *in.cards;
+    const TypeCards* type = cardsOf(in.weaponType);
+    float bonus = in.playerAttack;
+    float critical = in.playerCritical + in.weaponCritical + (in.bulletTime ? 50.0f : 0.0f);
+    const auto addDamage = [&](const char* label, int card) {
+        bonus += cards.get(card);
+        cardLine(lines, "데미지 증가", label, cards.get(card));
+    };
+    if (type)
+        addDamage(type->label, type->power);
+    if (in.head) {
+        bonus += 100;
+        addDamage("헤드샷", C::HEADSHOT_ATTACK);
+    }
+    if (in.tank)
+        addDamage("보스", C::BOSS_DAMAGE);
+    if (in.giant)
+        addDamage("거대좀비", C::TANKZOMBIE_DAMAGE);
+    if (type) {
+        critical += cards.get(type->critical);
+        cardLine(lines, "크리티컬 증가", type->label, cards.get(type->critical));
+    }
+    if (bonus != 0)
+        lines.push_back(fmt::format("데미지 증가 총합 : {}% : {}.{}", bonus, in.weaponPower,
+                                    in.weaponPower + in.weaponPower * bonus / 100));
+    if (critical != 0)
+        lines.push_back(fmt::format("크리티컬 증가 총합 : {}%", critical));
+    return lines;
+}
+
+std::vector<std::string> reloadCardLines(const GameStartDataCard& cards, int weaponType, float reload) {
+    std::vector<std::string> lines;
+    for (const int type : RELOAD_LOG_ORDER)
+        cardLine(lines, "리로드 감소", CARDS[static_cast<size_t>(type)].label,
+                 cards.get(CARDS[static_cast<size_t>(type)].reload));
+    if (const float total = cards.get(reloadCard(weaponType)); total != 0)
+        lines.push_back(fmt::format("리로드 감소 총합 : {}% : {}.{}", total, reload, reload * (1 + total / 100)));
+    return lines;
 }
 
 AttackPower attackPowerBeforeCritical(const AttackInput& in, float& criticalPercent) {

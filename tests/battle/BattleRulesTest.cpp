@@ -81,6 +81,29 @@ TEST(DamageFormula, BulletTimeAndCardsRaiseTheCriticalChance) {
     EXPECT_EQ(askedFor, 5 + 3 + 50 + 7);
 }
 
+TEST(DamageFormula, ADebugLogNamesEachCardAndTheTotals) {
+    GameStartDataCard cards;
+    cards.set(GameStartDataCard::HANDGUN_POWER, 10);
+    cards.set(GameStartDataCard::HEADSHOT_ATTACK, 20);
+    cards.set(GameStartDataCard::HANDGUN_CRITICAL, 5);
+    cards.set(GameStartDataCard::SHOTGUN_RELOAD, -30);
+    AttackInput in = pistol(10);
+    in.head = true;
+    in.tank = true;
+    in.cards = &cards;
+    const std::vector<std::string> hit = {"데미지 증가(권총) : 10%", "데미지 증가(헤드샷) : 20%",
+                                          "크리티컬 증가(권총) : 5%", "데미지 증가 총합 : 130% : 10.23",
+                                          "크리티컬 증가 총합 : 5%"};
+    EXPECT_EQ(BattleRules::attackCardLines(in), hit) << "the boss card adds nothing, so it is not named";
+    in.cards = nullptr;
+    EXPECT_TRUE(BattleRules::attackCardLines(in).empty()) << "without card data no card is at work";
+
+    // Every reload card held is named; the total is the reloading gun's own.
+    EXPECT_EQ(BattleRules::reloadCardLines(cards, 3, 40),
+              (std::vector<std::string>{"리로드 감소(산탄총) : -30%", "리로드 감소 총합 : -30% : 40.28"}));
+    EXPECT_EQ(BattleRules::reloadCardLines(cards, 0, 40), std::vector<std::string>{"리로드 감소(산탄총) : -30%"});
+}
+
 TEST(Rank, BandsAndFill) {
     // With 40 zombies in the plan every kill adds 0.1.
     struct Case {

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
 #include "battle/SoundManager.h"
@@ -189,24 +187,6 @@ void Player::RefreshWeapon() {
     }
 }
 
-namespace {
-
-// What the reload cards take off, for whoever tunes them in a debug battle.
-void logReloadCards(float reload, float total) {
-    using C = GameStartDataCard;
-    constexpr std::pair<int, const char*> CARDS[] = {
-        {C::HANDGUN_RELOAD, "리로드 감소(권총) : "},   {C::MACHINEGUN_RELOAD, "리로드 감소(기관총) : "},
-        {C::SHOTGUN_RELOAD, "리로드 감소(산탄총) : "}, {C::BAZOOKA_RELOAD, "리로드 감소(바주카) : "},
-        {C::MINIGUN_RELOAD, "리로드 감소(미니건) : "}, {C::SUBMACHINEGUN_RELOAD, "리로드 감소(기관단총) : "}};
-    for (const auto& [card, label] : CARDS)
-        if (const float value = GameStartData::mCard.get(card); value != 0)
-            logInfo("{}{}%", label, value);
-    if (total != 0)
-        logInfo("리로드 감소 총합 : {}% : {}.{}", total, reload, reload * (1 + total / 100));
-}
-
-} // namespace
-
 int Player::GetReloadFrame() {
     WeaponData* w = GetEquipedWeaponData();
     if (!w)
@@ -214,7 +194,8 @@ int Player::GetReloadFrame() {
     float r = w->mStat_Reload;
     const float p = GameStartData::mCard.get(BattleRules::reloadCard(w->GetWeaponType()));
     if (GameStartData::mDebugMode)
-        logReloadCards(r, p);
+        for (const std::string& line : BattleRules::reloadCardLines(GameStartData::mCard, w->GetWeaponType(), r))
+            logInfo("{}", line);
     r = r + float(int(r * p / 100));
     if (IsBulletTime())
         r *= 0.3f;
