@@ -23,6 +23,7 @@
 #include "data/battle/GameStartData.h"
 #include "data/prices/ChargeData.h"
 #include "data/records/OptionSaveData.h"
+#include "engine/controls/Canvas.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/core/MathUtil.h"
 #include "engine/input/Input.h"
@@ -50,6 +51,8 @@ namespace {
 
 GameProcess* sGP = nullptr;
 bool sIsDestroyed = false;
+// The battle canvas's scaler, whose match between width and height sizes what the battle adds to its interface.
+Handle<Canvas> sCanvasScaler;
 int sCreatedCount = 0;
 
 constexpr int TUTORIAL_REGENERATION = 12;
@@ -108,7 +111,7 @@ int GameProcess::CreatedCount() {
 }
 
 float GameProcess::GetScreenRatio() {
-    return GetScreenRatio(1);
+    return GetScreenRatio(sCanvasScaler ? sCanvasScaler->matchHeight() : 1);
 }
 
 float GameProcess::GetScreenRatio(float m) {
@@ -320,6 +323,8 @@ void GameProcess::Init() {
     }
     if (Object* point = findObject("PlayerPoint"))
         mPlayerPoint = point->handle();
+    if (Object* canvas = mCanvas.get())
+        sCanvasScaler = canvas->getComponentInParent<Canvas>();
     StartGame();
 }
 
@@ -623,8 +628,7 @@ void GameProcess::onLateFrame() {
     // takes input.
     if (BackButtonMgr::Check())
         return;
-    if (Input::instance().keyDown(Key::Back) && !mIsGameMenu && mMainUI && mMainUI->acceptsInput() &&
-        mGameState == PLAY)
+    if (Input::instance().keyDown(Key::Back) && !mIsGameMenu && mMainUI && mMainUI->acceptsInput())
         OnPauseButtonDown();
 }
 
