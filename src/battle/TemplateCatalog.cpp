@@ -20,10 +20,10 @@ TemplateCatalog* TemplateCatalog::GetInstance() {
 
 void TemplateCatalog::onCreate() {
     sInstance = this;
-    // What play makes on the spot (zombies, props, effects, interface pieces) is read now, while the battle loads, so
-    // that the first grenade or zombie of a battle reads and parses no file in the middle of a step. A template that
-    // cannot be read is reported where it is made.
-    for (const std::vector<std::string>* list : {&mEnemy, &mProp, &mEffect, &mUI})
+    // What play makes on the spot (zombies, props, effects, interface pieces, the guns and their icons as they are
+    // changed) is read now, while the battle loads, so that the first grenade, zombie or change of gun of a battle
+    // reads and parses no file in the middle of a step. A template that cannot be read is reported where it is made.
+    for (const std::vector<std::string>* list : {&mEnemy, &mProp, &mEffect, &mUI, &mWeapon, &mWeaponIcon})
         for (const std::string& path : *list)
             if (!path.empty())
                 try {
