@@ -20,20 +20,17 @@ struct TypeCards {
 };
 
 constexpr std::array<TypeCards, WEAPON_TYPE_LAST> CARDS = {{
-    {C::HANDGUN_POWER, C::HANDGUN_CRITICAL, C::HANDGUN_RELOAD, "권총"},
-    {C::SUBMACHINEGUN_POWER, C::SUBMACHINEGUN_CRITICAL, C::SUBMACHINEGUN_RELOAD, "기관단총"},
-    {C::MACHINEGUN_POWER, C::MACHINEGUN_CRITICAL, C::MACHINEGUN_RELOAD, "기관총"},
-    {C::SHOTGUN_POWER, C::SHOTGUN_CRITICAL, C::SHOTGUN_RELOAD, "산탄총"},
-    {C::BAZOOKA_POWER, C::BAZOOKA_CRITICAL, C::BAZOOKA_RELOAD, "바주카"},
-    {C::MINIGUN_POWER, C::MINIGUN_CRITICAL, C::MINIGUN_RELOAD, "미니건"},
+    {C::HANDGUN_POWER, C::HANDGUN_CRITICAL, C::HANDGUN_RELOAD, "pistol"},
+    {C::SUBMACHINEGUN_POWER, C::SUBMACHINEGUN_CRITICAL, C::SUBMACHINEGUN_RELOAD, "sub-machine gun"},
+    {C::MACHINEGUN_POWER, C::MACHINEGUN_CRITICAL, C::MACHINEGUN_RELOAD, "assault rifle"},
+    {C::SHOTGUN_POWER, C::SHOTGUN_CRITICAL, C::SHOTGUN_RELOAD, "shotgun"},
+    {C::BAZOOKA_POWER, C::BAZOOKA_CRITICAL, C::BAZOOKA_RELOAD, "bazooka"},
+    {C::MINIGUN_POWER, C::MINIGUN_CRITICAL, C::MINIGUN_RELOAD, "minigun"},
 }};
-
-// Reload cards are listed in this order, whichever gun is reloaded.
-constexpr std::array<int, WEAPON_TYPE_LAST> RELOAD_LOG_ORDER = {0, 2, 3, 4, 5, 1};
 
 void cardLine(std::vector<std::string>& lines, const char* what, const char* label, float value) {
     if (value != 0)
-        lines.push_back(fmt::format("{}({}) : {}%", what, label, value));
+        lines.push_back(fmt::format("{} ({}): {}%", what, label, value));
 }
 
 const TypeCards* cardsOf(int type) {
@@ -104,37 +101,36 @@ std::vector<std::string> attackCardLines(const AttackInput& in) {
     float critical = in.playerCritical + in.weaponCritical + (in.bulletTime ? 50.0f : 0.0f);
     const auto addDamage = [&](const char* label, int card) {
         bonus += cards.get(card);
-        cardLine(lines, "데미지 증가", label, cards.get(card));
+        cardLine(lines, "Damage up", label, cards.get(card));
     };
     if (type)
         addDamage(type->label, type->power);
     if (in.head) {
         bonus += 100;
-        addDamage("헤드샷", C::HEADSHOT_ATTACK);
+        addDamage("head shot", C::HEADSHOT_ATTACK);
     }
     if (in.tank)
-        addDamage("보스", C::BOSS_DAMAGE);
+        addDamage("boss", C::BOSS_DAMAGE);
     if (in.giant)
-        addDamage("거대좀비", C::TANKZOMBIE_DAMAGE);
+        addDamage("giant zombie", C::TANKZOMBIE_DAMAGE);
     if (type) {
         critical += cards.get(type->critical);
-        cardLine(lines, "크리티컬 증가", type->label, cards.get(type->critical));
+        cardLine(lines, "Critical up", type->label, cards.get(type->critical));
     }
     if (bonus != 0)
-        lines.push_back(fmt::format("데미지 증가 총합 : {}% : {}.{}", bonus, in.weaponPower,
+        lines.push_back(fmt::format("Damage up in all: {}%: {} to {}", bonus, in.weaponPower,
                                     in.weaponPower + in.weaponPower * bonus / 100));
     if (critical != 0)
-        lines.push_back(fmt::format("크리티컬 증가 총합 : {}%", critical));
+        lines.push_back(fmt::format("Critical up in all: {}%", critical));
     return lines;
 }
 
 std::vector<std::string> reloadCardLines(const GameStartDataCard& cards, int weaponType, float reload) {
     std::vector<std::string> lines;
-    for (const int type : RELOAD_LOG_ORDER)
-        cardLine(lines, "리로드 감소", CARDS[static_cast<size_t>(type)].label,
-                 cards.get(CARDS[static_cast<size_t>(type)].reload));
+    for (const TypeCards& type : CARDS)
+        cardLine(lines, "Reload down", type.label, cards.get(type.reload));
     if (const float total = cards.get(reloadCard(weaponType)); total != 0)
-        lines.push_back(fmt::format("리로드 감소 총합 : {}% : {}.{}", total, reload, reload * (1 + total / 100)));
+        lines.push_back(fmt::format("Reload down in all: {}%: {} to {}", total, reload, reload * (1 + total / 100)));
     return lines;
 }
 

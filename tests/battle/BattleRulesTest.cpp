@@ -91,17 +91,17 @@ TEST(DamageFormula, ADebugLogNamesEachCardAndTheTotals) {
     in.head = true;
     in.tank = true;
     in.cards = &cards;
-    const std::vector<std::string> hit = {"데미지 증가(권총) : 10%", "데미지 증가(헤드샷) : 20%",
-                                          "크리티컬 증가(권총) : 5%", "데미지 증가 총합 : 130% : 10.23",
-                                          "크리티컬 증가 총합 : 5%"};
+    const std::vector<std::string> hit = {"Damage up (pistol): 10%", "Damage up (head shot): 20%",
+                                          "Critical up (pistol): 5%", "Damage up in all: 130%: 10 to 23",
+                                          "Critical up in all: 5%"};
     EXPECT_EQ(BattleRules::attackCardLines(in), hit) << "the boss card adds nothing, so it is not named";
     in.cards = nullptr;
     EXPECT_TRUE(BattleRules::attackCardLines(in).empty()) << "without card data no card is at work";
 
     // Every reload card held is named; the total is the reloading gun's own.
     EXPECT_EQ(BattleRules::reloadCardLines(cards, 3, 40),
-              (std::vector<std::string>{"리로드 감소(산탄총) : -30%", "리로드 감소 총합 : -30% : 40.28"}));
-    EXPECT_EQ(BattleRules::reloadCardLines(cards, 0, 40), std::vector<std::string>{"리로드 감소(산탄총) : -30%"});
+              (std::vector<std::string>{"Reload down (shotgun): -30%", "Reload down in all: -30%: 40 to 28"}));
+    EXPECT_EQ(BattleRules::reloadCardLines(cards, 0, 40), std::vector<std::string>{"Reload down (shotgun): -30%"});
 }
 
 TEST(Rank, BandsAndFill) {

@@ -158,9 +158,9 @@ TEST_F(BattleScene, ADebugBattleLogsWhatTheReloadCardsTakeOff) {
     EXPECT_EQ(quiet, logged);
     EXPECT_EQ(logged, int(std::max(reload + float(int(reload * -20 / 100)), 5.0f)));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("리로드 감소("), std::string::npos);
-    EXPECT_NE(lines[0].find(" : -20%"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("리로드 감소 총합 : -20% : "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].find("Reload down ("), std::string::npos);
+    EXPECT_NE(lines[0].find("): -20%"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Reload down in all: -20%: "), std::string::npos) << lines[1];
 }
 
 // The battle's ads, with the game's own stand-ins: the result video and the interstitial on the way out.
