@@ -176,7 +176,7 @@ void Player::RefreshWeapon() {
         mMuzzleFlash->transform().setLocalScale(glm::vec3(placement.flashScale));
     Object* fireSpot = model->findDescendant("FireSpot");
     if (!fireSpot) {
-        logWarning("{}의 FireSpot을 찾을 수 없음", model->name());
+        logWarning("{} has no FireSpot", model->name());
         return;
     }
     mFireSpot = &fireSpot->transform();
