@@ -97,6 +97,8 @@ run 2
 tap PauseButton
 wait Canvas/GameMenu/MainMenuButton 2
 tap Canvas/GameMenu/MainMenuButton
+wait YesNoWindow/Panel/YesButton 2
+tap YesNoWindow/Panel/YesButton
 wait Canvas/MainHandler/MainMenu 30
 expect coins == 4000
 SCRIPT
