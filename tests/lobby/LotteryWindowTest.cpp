@@ -1,10 +1,13 @@
 #include "LobbyFixture.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/MailSaveData.h"
 #include "data/store/DataStoreHandler.h"
+#include "foundation/StaticTools.h"
 #include "lobby/cards/CardQuestions.h"
 #include "lobby/cards/LotteryEventMgr.h"
 #include "lobby/cards/LotteryIconMgr.h"
 #include "lobby/cards/LotteryWindowMgr.h"
+#include "ui/popup/PopupWindowHandler.h"
 
 namespace vorthane::test {
 namespace {
@@ -108,6 +111,43 @@ TEST_F(LotteryWindowTest, AFullDeckDrawsNothingAndTheOfferFollowsTheDeckSize) {
     EXPECT_EQ(cardQuestion::deckExpansionRow(64), std::nullopt) << "the deck is at its largest";
     EXPECT_EQ(LotteryWindowMgr::maxedCardCoins(0), 1000) << "by the drawn card's class";
     EXPECT_EQ(LotteryWindowMgr::maxedCardCoins(4), 15000);
+}
+
+// A copy of a card that stands at its top pays the drawn card's class in coins with the draw, and the mailbox gets
+// the store's refund; once the chest is closed a notice in the queue tells the coins.
+TEST_F(LotteryWindowTest, ACopyOfATopCardPaysCoinsAndTellsThemAfterTheChest) {
+    for (int id = CardDefine::MIN_ID; id <= CardDefine::MAX_ID; ++id)
+        if (!CardDefine::isDeleted(id) && !cards().hasCardDataByCardID(id)) {
+            cards().calDeckSlotCount(1);
+            cards().add(MakeCardData::make(id, CardDefine::CLASS_S, 40));
+        }
+    cards().calDeckSlotCount(1);
+    GlobalData::addCardTicketCount(1);
+    const int64_t coins = GlobalData::getCoinCount();
+    const int mails = GlobalData::getMailData().getCount();
+    Object& window = open(LotteryWindowMgr::TEMPLATE);
+    Object& queue = createObject("PopupHandler", &canvasObject->transform());
+    queue.addComponent<RectTransform>();
+    queue.addComponent<PopupWindowHandler>();
+
+    tap(drawButton(window));
+    LotteryEventMgr* chest = window.getComponent<LotteryWindowMgr>()->eventWindow();
+    ASSERT_TRUE(chest);
+    const int64_t paid = GlobalData::getCoinCount() - coins;
+    EXPECT_TRUE(paid == 1000 || paid == 2000 || paid == 4000 || paid == 8000)
+        << paid << " coins by a normal card's class";
+    EXPECT_EQ(GlobalData::getMailData().getCount(), mails + 1) << "the refund mail";
+    EXPECT_FALSE(queue.findDescendant("ConfirmWindow")) << "the notice waits for the chest";
+    frame(120);
+    tap(*chest->object().findDescendant("OkButton"));
+    frame(2);
+    Object* notice = queue.findDescendant("ConfirmWindow");
+    ASSERT_TRUE(notice);
+    std::string expected = MenuString::loadSourceText(MenuString::GACHA, 3).value_or("");
+    expected.replace(expected.find("%d"), 2, StaticTools::getNumberCommaString(paid));
+    EXPECT_EQ(text(*notice->findDescendant("MainText")), expected);
+    EXPECT_FALSE(window.getComponent<LotteryWindowMgr>()->mergeWindow()) << "nothing is left to merge";
+    EXPECT_EQ(GlobalData::getCoinCount() - coins, paid) << "the notice pays nothing more";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "LobbyFixture.h"
 #include "data/records/OptionSaveData.h"
 #include "data/store/DataStoreHandler.h"
@@ -17,6 +19,7 @@
 #include "platform/maker/SupportRewardServer.h"
 #include "services/Device.h"
 #include "services/HttpClient.h"
+#include "ui/popup/PopupWindowHandler.h"
 
 namespace vorthane::test {
 namespace {
@@ -174,13 +177,32 @@ TEST_F(OptionWindowTest, TheAimSliderSetsTheControlTypeAndBackSavesIt) {
 }
 
 TEST_F(OptionWindowTest, APushChangeInKoreanShowsTheDatedNoticeAndInEnglishNone) {
-    const std::string refused = OptionWindowMgr::getPushString(false);
-    EXPECT_NE(refused.find("\n[ Vorthane ] 푸시 알림 수신 거부 처리 되었습니다."), std::string::npos) << refused;
-    EXPECT_NE(OptionWindowMgr::getPushString(true).find("수신 동의 처리"), std::string::npos);
+    Object& window = open(OptionWindowMgr::TEMPLATE);
     const int64_t now = Times::getNowTime();
-    EXPECT_EQ(refused.substr(0, refused.find('\n')), std::to_string(StaticTimes::getYear(now)) + " 년 " +
-                                                         std::to_string(StaticTimes::getMonth(now)) + " 월 " +
-                                                         std::to_string(StaticTimes::getDay(now)) + "일");
+    const std::string date = fmt::format("{} 년 {} 월 {}일", StaticTimes::getYear(now), StaticTimes::getMonth(now),
+                                         StaticTimes::getDay(now));
+    struct Case {
+        int language;
+        const char* button;
+        std::string notice;
+    } cases[] = {
+        {OptionDefine::LANGUAGE_EN, "PushButtonOff", ""},
+        {OptionDefine::LANGUAGE_KR, "PushButtonOn", date + "\n[ Vorthane ] 푸시 알림 수신 동의 처리 되었습니다."},
+        {OptionDefine::LANGUAGE_KR, "PushButtonOff", date + "\n[ Vorthane ] 푸시 알림 수신 거부 처리 되었습니다."},
+    };
+    for (const Case& c : cases) {
+        // A queue of its own for each change, in front of the window as in the lobby.
+        Object& queue = createObject("PopupHandler", &canvasObject->transform());
+        queue.addComponent<RectTransform>();
+        queue.addComponent<PopupWindowHandler>();
+        GlobalData::getOptionData().setLanguage(c.language);
+        tap(*window.findDescendant(c.button));
+        frame(2);
+        Object* notice = queue.findDescendant("TimerWindow");
+        EXPECT_EQ(notice ? text(*notice->findDescendant("Text")) : "", c.notice) << c.button;
+        destroy(queue);
+        frame(1);
+    }
 }
 
 TEST_F(OptionWindowTest, TheHelpButtonOpensTheHelpCentreInThePlayersLanguage) {
@@ -281,13 +303,13 @@ TEST_F(LanguageWindowTest, APressChangesTheLanguageOnceAndTheLabelsStayTillTheWi
     EXPECT_EQ(mgr->previousLanguage(), 2) << "the second press does nothing";
     EXPECT_EQ(text(*picker.findDescendant("EnglishButtonLabel")), "English") << "labels are set once";
 
-    // Korean has no texts yet: the options window comes back and reads English.
+    // The options window comes back in the language just picked.
     tap(*picker.findDescendant("BackButton"));
     Object* options = canvasObject->findDescendant("OptionWindow");
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->activeSelf());
     EXPECT_FALSE(canvasObject->findDescendant("LanguageWindow"));
-    EXPECT_EQ(text(*options->findDescendant("CustomButtonLabel")), "Support");
+    EXPECT_EQ(text(*options->findDescendant("CustomButtonLabel")), "고객 센터");
 }
 
 TEST_F(LanguageWindowTest, WithThaiStoredNothingIsHighlightedAndThaiHasNoButton) {

@@ -81,9 +81,12 @@ TEST_F(SupportRewardHostTest, AGrantFromTheHostArrivesOnceWithItsNoticeAlsoWhenT
     ASSERT_EQ(supportId.size(), 12u);
     ASSERT_TRUE(grant(hostDir.path(), supportId, 25));
 
-    // The player asks and leaves the window at once: the reward still arrives, with its notice over the menu.
-    play(driver, {"tap OptionWindow/Panel/SupportStrip/QuorvelDoorButton", "back", "gone OptionWindow 1",
-                  "wait ConfirmWindow 10", "expect diamonds == 25"});
+    // The player asks and leaves the window before the host answers: the reward still arrives, with its notice over
+    // the menu. The host is held still meanwhile, since an idle one answers within a frame.
+    host.pause();
+    play(driver, {"tap OptionWindow/Panel/SupportStrip/QuorvelDoorButton", "back", "gone OptionWindow 1"});
+    host.resume();
+    play(driver, {"wait ConfirmWindow 10", "expect diamonds == 25"});
     bool thanked = false;
     const nlohmann::json notice = play(driver, "texts");
     for (const auto& label : notice["texts"])

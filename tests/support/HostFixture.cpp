@@ -71,6 +71,8 @@ HostProcess::HostProcess(std::filesystem::path dataDir, uint16_t port)
 HostProcess::~HostProcess() {
     if (mPid > 0) {
         ::kill(mPid, SIGTERM);
+        // A host left paused hears the end only once it runs again.
+        ::kill(mPid, SIGCONT);
         waitpid(mPid, nullptr, 0);
     }
 }
@@ -111,6 +113,16 @@ void HostProcess::kill() {
     ::kill(mPid, SIGKILL);
     waitpid(mPid, nullptr, 0);
     mPid = 0;
+}
+
+void HostProcess::pause() {
+    if (mPid > 0)
+        ::kill(mPid, SIGSTOP);
+}
+
+void HostProcess::resume() {
+    if (mPid > 0)
+        ::kill(mPid, SIGCONT);
 }
 
 bool pollUntil(const std::function<bool()>& done, const std::function<void()>& poll,

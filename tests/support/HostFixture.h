@@ -49,6 +49,9 @@ public:
     bool start();
     /// Ends it at once, as a crash or a power cut would.
     void kill();
+    /// Holds it still, as a host too busy to answer, until `resume`; what arrives meanwhile waits.
+    void pause();
+    void resume();
     uint16_t port() const { return mPort; }
     std::string address() const { return "http://127.0.0.1:" + std::to_string(mPort); }
 

@@ -96,6 +96,8 @@ TEST_F(ShippedContentTest, EveryLineTheLobbyLooksUpIsWritten) {
         {MenuString::ATTENDANCE, {0, 3}, {"*00"}},
         {MenuString::OPTION, {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 32, 33, 34, 35, 37, 38, 39, 40}},
         {MenuString::OPTION, {8}, {"%s"}},
+        {MenuString::OPTION, {13}, {"{0}", "{1}", "{2}", "{3}", "{4}"}},
+        {MenuString::OPTION, {14, 15}},
         {MenuString::BONUS, {0}, {"{0}"}},
         {MenuString::BONUS, {1}},
         {MenuString::TUTORIAL, {1, 3, 10, 11, 12, 13, 14, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},

@@ -36,7 +36,14 @@ void describeRecord(Value& state) {
     state.set("coins", Value(double(GlobalData::getCoinCount())));
     state.set("diamonds", Value(double(GlobalData::getDiamondCount())));
     state.set("level", Value(LevelPoint::getLevel(GlobalData::getLevelPoint())));
-    state.set("tutorial", Value(GlobalData::getTutorialHandler().getState()));
+    const TutorialHandler& tutorial = GlobalData::getTutorialHandler();
+    state.set("tutorial", Value(tutorial.getState()));
+    // The first-time introductions the player has seen.
+    Value seen = Value::object();
+    seen.set("card", Value(tutorial.getTutorialCard()));
+    seen.set("survival", Value(tutorial.getTutorialSurvival()));
+    seen.set("pvp", Value(tutorial.getTutorialPvP()));
+    state.set("introduced", std::move(seen));
     state.set("lastOpenStage", Value(GlobalData::getStageHandler().getLastOpenStageIndex()));
     WeaponSaveData& weapons = GlobalData::getWeaponHandler();
     state.set("weapons", Value(weapons.getHaveWeaponCount()));

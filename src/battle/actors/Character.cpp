@@ -52,11 +52,11 @@ void Character::onCreate() {
     if (Object* shadow = object().findDescendant("Shadow"))
         mShadow = &shadow->transform();
     if (!mHead)
-        logWarning("{}의 Head_jnt 또는 Head를 찾을 수 없음", object().name());
+        logWarning("{} has neither Head_jnt nor Head", object().name());
     if (!mHip)
-        logWarning("{}의 Hips_jnt 또는 Hip_int를 찾을 수 없음", object().name());
+        logWarning("{} has neither Hips_jnt nor Hip_int", object().name());
     if (!mShadow)
-        logWarning("{}의 Shadow를 찾을 수 없음", object().name());
+        logWarning("{} has no Shadow", object().name());
     mBuffDebuff = std::make_unique<BuffDebuffTable>([this](BuffDebuff::BUFF_DEBUFF kind) { OnBuffDebuffEnd(kind); });
     mStageLayer = Layers::byName("STAGE");
 }

@@ -49,15 +49,15 @@ void Player::describe(Fields& fields) {
 void Player::onCreate() {
     Character::onCreate();
     if (!object().compareTag("Player"))
-        logWarning("{}의 태그가 Player로 설정되어 있지 않음", object().name());
+        logWarning("{} is not tagged Player", object().name());
     if (TemplateCatalog* catalog = TemplateCatalog::GetInstance())
         if (Object* flash =
                 tryInstantiate(catalog->GetEffectTemplate(TemplateCatalog::MUZZLE_FLASH_PISTOL), &transform()))
             mMuzzleFlash = flash->getComponent<MuzzleFlash>();
     ClearWeaponData();
-    mBone_RightHand = bone(object(), "Hand_Right_jnt", "플레이어 Hand_Right_jnt을 찾을 수 없음");
-    mBone_LeftArm = bone(object(), "Arm_Left_jnt", "플레이어 Arm_Left_jnt을 찾을 수 없음");
-    mBone_Chest = bone(object(), "Chest_jnt", "플레이어 Chest_jnt을 찾을 수 없음");
+    mBone_RightHand = bone(object(), "Hand_Right_jnt", "The player has no Hand_Right_jnt");
+    mBone_LeftArm = bone(object(), "Arm_Left_jnt", "The player has no Arm_Left_jnt");
+    mBone_Chest = bone(object(), "Chest_jnt", "The player has no Chest_jnt");
     mControlable = true;
     mAimFingerId = mFireFingerId = -1;
     mShootRaycastLayerMask = Layers::mask({"ENEMY_BONE", "PROP", "STAGE"});

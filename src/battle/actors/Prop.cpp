@@ -27,7 +27,7 @@ void Prop::onCreate() {
     PauseableObject::onCreate();
     if (mPropIdx == TemplateCatalog::ROCK) {
         if (!mRigidBody)
-            logWarning("{}의 mRigidBody를 찾을 수 없음", object().name());
+            logWarning("{} has no rigid body", object().name());
         GameProcess* battle = GameProcess::GetInstance();
         if (TemplateCatalog* catalog = TemplateCatalog::GetInstance(); catalog && battle)
             if (Object* bar = tryInstantiate(catalog->GetUITemplate(TemplateCatalog::HP_BAR), &battle->transform())) {

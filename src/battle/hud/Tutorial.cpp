@@ -271,10 +271,28 @@ void Focus::SetTarget(Object* target, float scale, Callback callback) {
 void Focus::onFrame() {
     if (!mChecker)
         return;
-    if (mTarget)
-        mChecker->transform().setPosition(mTarget->transform().position());
-    if (RectTransform* rect = mChecker->getComponent<RectTransform>())
-        rect->setSize(rect->size() + (mScale - rect->size()) * 0.15f);
+    RectTransform* rect = mChecker->getComponent<RectTransform>();
+    mSize += (mScale - mSize) * 0.15f;
+    glm::vec3 centre = mTarget ? mTarget->transform().position() : mChecker->transform().position();
+    glm::vec2 size = mSize;
+    // A large square on a button near an edge would run off the screen: the square is cut to the screen, a little
+    // inside its edges, so the frame shows whole around the part of it that the player can see and touch.
+    const RectTransform* screen = object().getComponent<RectTransform>();
+    if (screen && !screen->rect().empty()) {
+        constexpr float EDGE_MARGIN = 6;
+        const Rect bounds{screen->rect().min + EDGE_MARGIN, screen->rect().max - EDGE_MARGIN};
+        const glm::vec3 local = transform().inverseTransformPoint(centre);
+        const Rect square = Rect::fromPositionSize(glm::vec2(local) - mSize * 0.5f, mSize);
+        const Rect shown = square.intersect(bounds);
+        // A target off the screen keeps its whole square.
+        if (!shown.empty() && shown.contains(glm::vec2(local))) {
+            size = shown.size();
+            centre = transform().transformPoint(glm::vec3(shown.center(), local.z));
+        }
+    }
+    mChecker->transform().setPosition(centre);
+    if (rect)
+        rect->setSize(size);
 }
 
 void Focus::OnTouchDownFocus() {

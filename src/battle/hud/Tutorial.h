@@ -76,6 +76,8 @@ private:
     Handle<Object> mChecker;
     Handle<Object> mTarget;
     glm::vec2 mScale{0};
+    /// The square as it grows toward `mScale`; what is drawn is this square cut to the screen.
+    glm::vec2 mSize{0};
     Callback mCallback;
 };
 

@@ -93,20 +93,20 @@ void Weapon::Rotate(float degrees) {
 }
 
 void Weapon::Info() const {
-    logInfo("# 무기 정보 : {}", GetWeaponName());
+    logInfo("# Weapon: {}", GetWeaponName());
     const auto line = [](std::string_view label, const StatRange& stat) {
         logInfo("{}{} ~ {}", label, stat.min, stat.max);
     };
-    line("## 공격력", mStats.attack);
-    line("## 연사력", mStats.cooldown);
-    line("## 탄창", mStats.magazine);
-    line("## 재장전", mStats.reload);
-    line("## 총알갯수", mStats.bullet);
-    line("## 크리티컬", mStats.critical);
-    line("## 관통률", mStats.pierce);
-    line("## 명중률", mStats.accuracy);
-    line("## 멀티샷", mStats.multishot);
-    logInfo("## 최고레벨{}", mStats.mStat_MaxLevel);
+    line("## Attack ", mStats.attack);
+    line("## Cooldown ", mStats.cooldown);
+    line("## Magazine ", mStats.magazine);
+    line("## Reload ", mStats.reload);
+    line("## Bullets ", mStats.bullet);
+    line("## Critical ", mStats.critical);
+    line("## Pierce ", mStats.pierce);
+    line("## Accuracy ", mStats.accuracy);
+    line("## Multishot ", mStats.multishot);
+    logInfo("## Max level {}", mStats.mStat_MaxLevel);
 }
 
 void Weapon::describe(Fields& fields) {

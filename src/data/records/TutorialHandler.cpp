@@ -25,8 +25,7 @@ void TutorialHandler::load(DataQueue& stream) {
 }
 
 void TutorialHandler::normalise() {
-    Log::Print("#############");
-    Log::Print("교정전 iState = " + std::to_string(iState));
+    Log::Print("Tutorial step before the chapter restart: iState = " + std::to_string(iState));
     WeaponSaveData& weapons = GlobalData::getWeaponHandler();
     const auto resetLevel = [&](int id, int level) {
         if (WeaponDataUnit* weapon = weapons.getWeaponDataByID(id)) {
@@ -59,7 +58,7 @@ void TutorialHandler::normalise() {
         iState = STEP5_0;
     }
     iFrame = 0;
-    Log::Print("교정후 iState = " + std::to_string(iState));
+    Log::Print("Tutorial step after the chapter restart: iState = " + std::to_string(iState));
 }
 
 } // namespace vorthane

@@ -235,7 +235,7 @@ std::optional<std::string> DataStoreHandler::getLastLoginID() {
 int DataStoreHandler::saveLocalProcess() {
     std::optional<std::string> id = signedInId();
     if (id) {
-        Log::Print("SignIn 상태에서 저장");
+        Log::Print("Saving while signed in");
     } else if (!(id = getLastLoginID())) {
         if ((id = getHighPriorityLocalFileName()))
             saveLastLoginID(id);
@@ -265,7 +265,7 @@ int DataStoreHandler::saveLocalProcess() {
     }
     // Only now that its successor is safely written may the record kept before the player id go.
     if (fileName != UNKNOWN_FILE && SaveFile::getFileSize(UNKNOWN_FILE) > 0) {
-        Log::Print("unknown 파일 삭제");
+        Log::Print("Deleting the record kept before the player id was known");
         SaveFile::deleteFile(UNKNOWN_FILE);
     }
     return SAVERESULT_SUCCESS;

@@ -73,7 +73,7 @@ std::optional<int> deckExpansionRow(int deckPlaces) {
     return row;
 }
 
-void offerDeckExpansion(int dialogLine, std::function<void()> onBought) {
+void offerDeckExpansion(int dialogLine, std::function<void()> onBought, int windowId) {
     const std::optional<int> row = deckExpansionRow(GlobalData::getCardData().getDeckSlotCount());
     if (!row) {
         // Past the last row of prices there is nothing left to buy: say so instead of offering it for nothing.
@@ -81,7 +81,7 @@ void offerDeckExpansion(int dialogLine, std::function<void()> onBought) {
         return;
     }
     const ChargeUnit& prices = ChargeData::getCardDeckSocket();
-    ask(0, MenuString::replaceText(lineBefore(MenuString::DIALOG, dialogLine, "@@[")),
+    ask(windowId, MenuString::replaceText(lineBefore(MenuString::DIALOG, dialogLine, "@@[")),
         MenuString::getAssetString(prices.getPriceType(*row), prices.getPrice(*row)),
         [onBought = std::move(onBought)](int button) {
             if (button == YesNoWindowMgr::BUTTON_YES && buyDeckExpansion() && onBought)

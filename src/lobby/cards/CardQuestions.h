@@ -24,8 +24,8 @@ std::string lineBefore(int category, int line, std::string_view mark);
 /// The row of the deck-expansion prices for the deck's size; none when the deck is at its largest.
 std::optional<int> deckExpansionRow(int deckPlaces);
 /// Offers four more deck places with the question of the Dialog line, or says that the deck is at its largest;
-/// `onBought` runs after a paid expansion.
-void offerDeckExpansion(int dialogLine, std::function<void()> onBought);
+/// `onBought` runs after a paid expansion. The question carries `windowId`.
+void offerDeckExpansion(int dialogLine, std::function<void()> onBought, int windowId = 0);
 /// Buys the next four deck places at once; true when paid. A shortage offers the shop.
 bool buyDeckExpansion();
 

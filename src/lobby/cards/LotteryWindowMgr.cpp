@@ -157,15 +157,17 @@ void LotteryWindowMgr::makeLotteryEventWindow(int type) {
     const int id = card.getCardID();
     std::string note;
     mHaveCard.reset();
+    mMaxedNotice.reset();
     mLotteryCard = card;
     if (CardDataUnit* held = mCardHandler->getCardDataByCardID(id)) {
         if (mCardHandler->hasCardData(id, TOP_CLASS, TOP_LEVEL)) {
-            // A copy of a card at its top: the store mails its refund, and the draw pays the class's coins too.
+            // A copy of a card at its top: the store mails its refund, and the draw pays the class's coins too,
+            // now, with the card; the notice of them follows the chest.
             const int coins = maxedCardCoins(card.getClassLevel());
             GlobalData::calCoinCount(coins);
-            note = rawLine(MenuString::GACHA, 3);
-            if (size_t at = note.find("%d"); at != std::string::npos)
-                note.replace(at, 2, StaticTools::getNumberCommaString(coins));
+            mMaxedNotice = rawLine(MenuString::GACHA, 3);
+            if (size_t at = mMaxedNotice->find("%d"); at != std::string::npos)
+                mMaxedNotice->replace(at, 2, StaticTools::getNumberCommaString(coins));
         } else {
             mHaveCard = CardDataUnit(held->getCardID(), 0, held->getTotalExp());
             note = fmt::format("+{} EXP", StaticTools::getNumberCommaString(card.getTotalExp()));
@@ -197,6 +199,10 @@ void LotteryWindowMgr::destoryLotteryEventWindow() {
         destroy(mLotteryEvent->object());
     mLotteryEvent.reset();
     lobbyWindow::refreshTopBar();
+    if (mMaxedNotice) {
+        showNotice(*mMaxedNotice);
+        mMaxedNotice.reset();
+    }
     if (mHaveCard && mLotteryCard) {
         makeCardLevelUpEventWindow();
         if (mCardLevelUpEvent)
@@ -247,7 +253,7 @@ void LotteryWindowMgr::showPanels(bool shown) {
 }
 
 void LotteryWindowMgr::makeCardFullWarnningWindow() {
-    cardQuestion::offerDeckExpansion(CARD_FULL_LINE, {});
+    cardQuestion::offerDeckExpansion(CARD_FULL_LINE, {}, ID_CARD_FULL_WINDOW);
 }
 
 void LotteryWindowMgr::buyCardDeck() {
@@ -276,6 +282,7 @@ void LotteryWindowMgr::showNotice(const std::string& text) {
             confirm->set(text, std::nullopt, [slot] {
                 if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
                     queue->deleteWindow(*slot);
+                lobbyWindow::refreshTopBar();
             });
     });
 }

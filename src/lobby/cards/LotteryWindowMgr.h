@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "data/records/CardDataUnit.h"
 #include "engine/scene/Component.h"
@@ -65,6 +66,8 @@ private:
     std::optional<CardDataUnit> mLotteryCard;
     /// The held copy as it was before the draw, when the drawn card merges into it.
     std::optional<CardDataUnit> mHaveCard;
+    /// The coins that a copy of a card at its top paid, told once the chest is closed.
+    std::optional<std::string> mMaxedNotice;
 };
 
 } // namespace vorthane

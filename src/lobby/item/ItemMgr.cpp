@@ -8,6 +8,7 @@
 #include "data/defines/GameDefine.h"
 #include "data/prices/ChargeData.h"
 #include "data/records/ItemDataUnit.h"
+#include "data/records/TutorialHandler.h"
 #include "data/transactions/PacketData.h"
 #include "data/transactions/ShopPackets.h"
 #include "engine/controls/Label.h"
@@ -22,6 +23,7 @@
 #include "lobby/menu/MainMenuPopupWindowScheduler.h"
 #include "lobby/pvp/PvPListWindowMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
+#include "lobby/tutorial/TutorialPageMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/seams/UiSeams.h"
 #include "ui/sound/MenuSound.h"
@@ -70,6 +72,18 @@ void ItemMgr::setGameType(int gameType) {
     static constexpr const char* CAPTIONS[] = {"", "STAGE", "SURVIVAL", "PVP"};
     if (GameButtonLabel && gameType >= GameDefine::STAGE && gameType <= GameDefine::PVP)
         GameButtonLabel->setText(CAPTIONS[gameType]);
+    setTutorial();
+}
+
+void ItemMgr::setTutorial() {
+    MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
+    if (!lobby)
+        return;
+    const TutorialHandler& tutorial = GlobalData::getTutorialHandler();
+    if (iGameType == GameDefine::PVP && !tutorial.getTutorialPvP())
+        lobby->makeTutorialPage(TutorialPageMgr::PVP);
+    else if (iGameType == GameDefine::SURVIVAL && !tutorial.getTutorialSurvival())
+        lobby->makeTutorialPage(TutorialPageMgr::SURVIVAL);
 }
 
 void ItemMgr::onToggle(int itemId) {

@@ -47,6 +47,8 @@ public:
 
 private:
     void onToggle(int itemId);
+    /// The first survival or online item window opens that game's introduction.
+    void setTutorial();
     /// The online rooms: the one chosen starts the road to a match when the player can pay its entry fee.
     void chooseRoom();
     void setSelectItem(int itemId);

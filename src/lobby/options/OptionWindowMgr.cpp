@@ -1,7 +1,5 @@
 #include "lobby/options/OptionWindowMgr.h"
 
-#include <fmt/format.h>
-
 #include "data/GlobalData.h"
 #include "data/records/OptionSaveData.h"
 #include "data/store/DataStoreHandler.h"
@@ -34,6 +32,8 @@ namespace {
 
 constexpr int HELP_LINE = 7, SUPPORT_ID_LINE = 8, SUPPORT_REWARD_LINE = 9;
 constexpr int SIGN_IN_QUESTION_LINE = 77;
+/// The dated push notice, and the two answers that fill it.
+constexpr int PUSH_NOTICE_LINE = 13, PUSH_AGREED_LINE = 14, PUSH_REFUSED_LINE = 15;
 constexpr double PUSH_NOTICE_MS = 3000;
 constexpr size_t SUPPORT_ID_LENGTH = 12;
 constexpr const char* GAME_TITLE = "Vorthane";
@@ -341,8 +341,28 @@ void OptionWindowMgr::OnQuorvelDoorDeskButtonClick() {
 
 std::string OptionWindowMgr::getPushString(bool agreed) {
     const int64_t now = Times::getNowTime();
-    return fmt::format("{0} 년 {1} 월 {2}일\n[ {3} ] 푸시 알림 수신 {4} 처리 되었습니다.", StaticTimes::getYear(now),
-                       StaticTimes::getMonth(now), StaticTimes::getDay(now), GAME_TITLE, agreed ? "동의" : "거부");
+    const std::string text = MenuString::loadText(MenuString::OPTION, PUSH_NOTICE_LINE).value_or("");
+    const std::string values[] = {
+        std::to_string(StaticTimes::getYear(now)),
+        std::to_string(StaticTimes::getMonth(now)),
+        std::to_string(StaticTimes::getDay(now)),
+        GAME_TITLE,
+        MenuString::loadText(MenuString::OPTION, agreed ? PUSH_AGREED_LINE : PUSH_REFUSED_LINE).value_or(""),
+    };
+    // One pass over the line: a value put in is never read again as a mark.
+    std::string filled;
+    for (size_t at = 0; at < text.size();) {
+        const size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+        const std::string_view mark =
+            close == std::string::npos ? std::string_view() : std::string_view(text).substr(at, close - at + 1);
+        const int index = mark.size() == 3 ? mark[1] - '0' : -1;
+        if (index >= 0 && index < int(std::size(values))) {
+            filled += values[index];
+            at = close + 1;
+        } else
+            filled += text[at++];
+    }
+    return filled;
 }
 
 } // namespace vorthane

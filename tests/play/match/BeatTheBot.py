@@ -37,6 +37,12 @@ for line in """wait Canvas/MainHandler/MainMenu 30
 set tutorial finished
 tap PvPButton
 wait ItemPage 2
+wait TutorialPage/TALK 1
+run 0.6
+tap TutorialPage/TALK
+run 0.6
+tap TutorialPage/TALK
+gone TutorialPage 1
 tap ItemPage/Panel/StartButton
 wait PvPListWindow 2
 tap Room1Button

@@ -24,6 +24,12 @@ wait Canvas/MainHandler/MainMenu 30
 set tutorial finished
 tap PvPButton
 wait ItemPage 2
+wait TutorialPage/TALK 1
+run 0.6
+tap TutorialPage/TALK
+run 0.6
+tap TutorialPage/TALK
+gone TutorialPage 1
 tap ItemPage/Panel/StartButton
 wait PvPListWindow 2
 tap Room1Button
@@ -91,6 +97,8 @@ run 2
 tap PauseButton
 wait Canvas/GameMenu/MainMenuButton 2
 tap Canvas/GameMenu/MainMenuButton
+wait YesNoWindow/Panel/YesButton 2
+tap YesNoWindow/Panel/YesButton
 wait Canvas/MainHandler/MainMenu 30
 expect coins == 4000
 SCRIPT
