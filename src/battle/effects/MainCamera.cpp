@@ -42,6 +42,10 @@ void MainCamera::renderImage(ImageChain& chain) {
     if (!mMaterial)
         mMaterial = std::make_shared<Material>("Custom/PPE_Ripple");
     Material& m = *mMaterial;
+    int last = -1;
+    for (int i = 0; i < mPPECount; ++i)
+        if (mPostProcessEffectList[size_t(i)].mSize > 0)
+            last = i;
     for (int i = 0; i < mPPECount; ++i) {
         const PostProcessEffect& e = mPostProcessEffectList[size_t(i)];
         if (e.mSize <= 0)
@@ -71,7 +75,7 @@ void MainCamera::renderImage(ImageChain& chain) {
         }
         m.setColor("_Color", e.mColor);
         m.setColor("_AddColor", e.mAddColor);
-        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY);
+        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY, i == last);
     }
     ClearPPE();
 }
