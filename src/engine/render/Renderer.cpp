@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "engine/core/Logging.h"
 #include "engine/input/Screen.h"
@@ -327,7 +328,9 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     uploadFrame(frameOf(view, lighting, mTime));
     mPointLights = static_cast<int>(std::min<size_t>(lighting.points.size(), FrameUniforms::MaxPointLights));
 
-    // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
+    // Sort: opaque queues near to far, transparent ones far to near. Opaque copies of one material and mesh stay
+    // together, as one instanced draw, at the place of the nearest of them: near things fill the depth buffer first,
+    // so that what they hide costs the fragment stage nothing.
     for (DrawItem& item : items) {
         // The middle of what it draws: bent bodies and particles come in world space with no model matrix.
         const glm::vec3 centre(item.model * glm::vec4(item.mesh->bounds().center, 1));
@@ -335,27 +338,28 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     }
     struct Keyed {
         int queue;
-        const Shader* shader;
+        float distance; // the nearest of its group's, for opaque queues
         DrawItem* item;
     };
     std::vector<Keyed> order;
     order.reserve(items.size());
     for (DrawItem& item : items)
-        order.push_back({item.material->renderQueue(), item.material->shader(), &item});
+        order.push_back({item.material->renderQueue(), item.distance, &item});
+    const auto sameGroup = [](const Keyed& a, const Keyed& b) {
+        return a.queue == b.queue && a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
+               a.item->subMesh == b.item->subMesh;
+    };
     std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.queue, a.item->material, a.item->mesh, a.item->subMesh, a.distance) <
+               std::tie(b.queue, b.item->material, b.item->mesh, b.item->subMesh, b.distance);
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        if (!RenderQueue::sortsBackToFront(order[i].queue) && sameGroup(order[i], order[i - 1]))
+            order[i].distance = order[i - 1].distance;
+    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;
-        if (RenderQueue::sortsBackToFront(a.queue))
-            return a.item->distance > b.item->distance;
-        if (a.shader != b.shader)
-            return a.shader < b.shader;
-        if (a.item->material != b.item->material)
-            return a.item->material < b.item->material;
-        if (a.item->mesh != b.item->mesh)
-            return a.item->mesh < b.item->mesh;
-        if (a.item->subMesh != b.item->subMesh)
-            return a.item->subMesh < b.item->subMesh;
-        return a.item->distance < b.item->distance;
+        return RenderQueue::sortsBackToFront(a.queue) ? a.distance > b.distance : a.distance < b.distance;
     });
 
     bool skyDrawn = view.clear != ClearMode::Sky;
