@@ -441,6 +441,44 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     mPointLights = 0;
 }
 
+void Renderer::prepareShaders(std::span<const std::string_view> names) {
+    // Each is drawn as in play, from a mesh's vertex arrays with a model matrix of its own, into the window and into a
+    // render texture (where a camera with screen effects draws). The mesh is one triangle on one point: nothing shows.
+    Mesh point("ShaderPreparation");
+    point.positions.assign(3, glm::vec3(0));
+    point.indices = {0, 1, 2};
+    point.finish();
+    RenderTexture scratch(4, 4, true, "ShaderPreparation");
+    const glm::mat4 identity(1);
+    for (RenderTexture* target : {static_cast<RenderTexture*>(nullptr), &scratch}) {
+        bindTarget(target, {0, 0, 4, 4});
+        for (std::string_view name : names) {
+            Shader& shader = mShaders->find(name);
+            for (int lights = 0; lights <= (shader.lit() ? FrameUniforms::MaxPointLights : 0); ++lights) {
+                ShaderProgram* program = shader.program({lights});
+                if (!program)
+                    continue;
+                mImpl->use(program->glName());
+                mImpl->apply(shader.state());
+                for (const ShaderProgram::Uniform& uniform : program->properties())
+                    if (uniform.type == GL_SAMPLER_2D) {
+                        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
+                        glBindTexture(GL_TEXTURE_2D, Texture::white()->glName());
+                    }
+                glActiveTexture(GL_TEXTURE0);
+                point.bind();
+                for (GLuint column = 0; column < 4; ++column) {
+                    glDisableVertexAttribArray(VertexAttribute::Model + column);
+                    glVertexAttrib4fv(VertexAttribute::Model + column, &identity[static_cast<int>(column)][0]);
+                }
+                glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+    }
+    glBindVertexArray(0);
+    bindTarget(nullptr, {0, 0, pixelSize().x, pixelSize().y});
+}
+
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {
     Shader* shader = material ? material->shader() : &mShaders->find("Blit");
     ShaderProgram* program = shader ? shader->program(Shader::Variant{}) : nullptr;
