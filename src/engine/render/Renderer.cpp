@@ -299,6 +299,11 @@ FrameUniforms frameOf(const RenderView& view, const Lighting& lighting, double t
         frame.pointPosition[i] = glm::vec4(lighting.points[i].position, lighting.points[i].range);
         frame.pointColour[i] = glm::vec4(lighting.points[i].colour, 1);
     }
+    // The rest give no light (see renderView).
+    for (size_t i = points; i < FrameUniforms::MaxPointLights; ++i) {
+        frame.pointPosition[i] = glm::vec4(0, 0, 0, 1);
+        frame.pointColour[i] = glm::vec4(0);
+    }
     frame.misc = glm::vec4(static_cast<float>(points), static_cast<float>(time), static_cast<float>(view.viewport.z),
                            static_cast<float>(view.viewport.w));
     return frame;
@@ -326,7 +331,9 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     if (!view.scissor)
         glDisable(GL_SCISSOR_TEST);
     uploadFrame(frameOf(view, lighting, mTime));
-    mPointLights = static_cast<int>(std::min<size_t>(lighting.points.size(), FrameUniforms::MaxPointLights));
+    // Lit shaders come in two programs: without point lights, and with all of them, the unused ones dark. A flash
+    // that adds a light to a view with one already then needs no program that the frame would wait for.
+    mPointLights = lighting.points.empty() ? 0 : FrameUniforms::MaxPointLights;
 
     // Sort: opaque queues near to far, transparent ones far to near. Opaque copies of one material and mesh stay
     // together, as one instanced draw, at the place of the nearest of them: near things fill the depth buffer first,
@@ -454,7 +461,9 @@ void Renderer::prepareShaders(std::span<const std::string_view> names) {
         bindTarget(target, {0, 0, 4, 4});
         for (std::string_view name : names) {
             Shader& shader = mShaders->find(name);
-            for (int lights = 0; lights <= (shader.lit() ? FrameUniforms::MaxPointLights : 0); ++lights) {
+            for (int lights : {0, FrameUniforms::MaxPointLights}) {
+                if (lights > 0 && !shader.lit())
+                    break;
                 ShaderProgram* program = shader.program({lights});
                 if (!program)
                     continue;
