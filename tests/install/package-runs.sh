@@ -46,6 +46,9 @@ if ! "${hide[@]}" true 2>/dev/null; then
   echo "cannot make a mount namespace here, so the installed game cannot be run with the trees hidden" >&2
   exit 77
 fi
+# A sanitizer build reads its leak suppressions when it ends, after the trees are hidden.
+cp "$source/tests/leaks.supp" "$work/leaks.supp"
+export LSAN_OPTIONS="suppressions=$work/leaks.supp:print_suppressions=0"
 export VORTHANE_ROOT=$root VORTHANE_WORK=$work VORTHANE_HIDE="$source $build"
 "${hide[@]}" bash -euo pipefail -c '
   fail() { echo "FAIL: $*" >&2; exit 1; }
