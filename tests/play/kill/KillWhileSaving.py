@@ -49,7 +49,8 @@ def main():
     chance = random.Random(5)
     # The record's coins that a launch may find: a new game's first.
     allowed = None
-    cut_short = 0
+    # How the kills fell: while starting, before the first set was saved, between or during the sets, or after.
+    fell = {"starting": 0, "before the sets": 0, "amid the sets": 0, "after the sets": 0}
     with open(data / "log.txt", "w") as log:
         for kill in range(kills):
             game = launch(drive, record, kill + 1, log)
@@ -60,6 +61,7 @@ def main():
                 time.sleep(chance.uniform(0, 0.3))
                 game.kill()
                 game.communicate()
+                fell["starting"] += 1
                 continue
             # The sets follow from the coins that the state shows.
             first = game.stdout.readline()
@@ -84,9 +86,10 @@ def main():
             done = len(sets)
             if done == SETS:
                 allowed = {base + SETS}
+                fell["after the sets"] += 1
             else:
                 allowed = {base + done, base + done + 1} if done else {coins, base + 1}
-                cut_short += 1
+                fell["amid the sets" if done else "before the sets"] += 1
         # A last launch, left alone, finds the record too.
         game = launch(drive, record, kills + 1, log)
         out, _ = game.communicate("wait Canvas/MainHandler/MainMenu 30\nstate\nquit\n")
@@ -94,8 +97,9 @@ def main():
         if len(answers) < 2 or not answers[0].get("ok"):
             sys.exit(f"the last launch did not show the lobby: {out[:500]}")
         check(answers[1], allowed, "the last launch")
-    print(f"{kills} kills, {cut_short} of them while the coins were being saved; every launch found the record")
-    if cut_short == 0:
+    print(f"{kills} kills, " + ", ".join(f"{count} {when}" for when, count in fell.items()) +
+          "; every launch found the record")
+    if fell["amid the sets"] == 0:
         sys.exit("no kill fell while the coins were being saved")
 
 
