@@ -83,8 +83,10 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {
     engine.install(std::make_unique<Audio>());
     engine.install(std::move(render));
 
-    engine.install(std::make_unique<OutsideServices>(mOptions.settingsFile, mOptions.dataDir, mOptions.offline,
-                                                     mOptions.scripted));
+    auto outside =
+        std::make_unique<OutsideServices>(mOptions.settingsFile, mOptions.dataDir, mOptions.offline, mOptions.scripted);
+    mOutside = outside.get();
+    engine.install(std::move(outside));
 
     if (Resources::exists("Scenes/" + std::string(START_SCENE), {".json"}))
         SceneManager::instance().load(START_SCENE);
@@ -94,6 +96,10 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {
         SceneManager::instance().load(BATTLE_LAUNCHER);
     } else
         logError("missing resource Scenes/{}.json: nothing to show", START_SCENE);
+}
+
+size_t Game::pendingRequests() const {
+    return mOutside ? mOutside->pendingRequests() : 0;
 }
 
 Game::~Game() {

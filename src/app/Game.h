@@ -60,6 +60,8 @@ public:
 
     const GameOptions& options() const { return mOptions; }
     RenderSystem& renderSystem() { return *mRender; }
+    /// Requests to the outside world still waiting for their answers.
+    size_t pendingRequests() const;
     /// Frames paced to 60 a second until the player quits.
     void run();
 
@@ -67,6 +69,7 @@ private:
     GameOptions mOptions;
     std::optional<DataFolderLock> mDataLock;
     RenderSystem* mRender = nullptr;
+    OutsideServices* mOutside = nullptr;
 };
 
 } // namespace vorthane

@@ -16,6 +16,7 @@
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/AdHandler.h"
 #include "platform/maker/TermsManager.h"
+#include "platform/moregame/MoreGameSeam.h"
 #include "platform/social/SocialMgr.h"
 #include "platform/social/SocialSeams.h"
 #include "ui/RegisterUi.h"
@@ -50,6 +51,9 @@ void prepareGameContent() {
         // The interface framework asks the lobby whether its main menu stands.
         static LobbyWindows lobbyWindows;
         uiSeams().lobby = &lobbyWindows;
+        // The top bar's more-games button downloads the maker's list and shows its page.
+        static MoreGameSeam moreGames;
+        uiSeams().moreGames = &moreGames;
         // The battle opens the lobby's shop (for a continue's diamonds) and its own copy of the options window.
         static LobbyBattleWindows battleWindows;
         uiSeams().battleWindows = &battleWindows;

@@ -32,6 +32,7 @@ OutsideServices::OutsideServices(const std::filesystem::path& settingsFile, cons
     mHttp = std::make_unique<services::CurlHttpClient>();
     mDevice = std::make_unique<services::DesktopDevice>();
     PlatformToolsManager::connect(mDevice.get(), settings);
+    PlatformToolsManager::setOffline(offline);
 
     std::string contentAddress = settings.contentHost;
     std::string rewardAddress;
@@ -79,6 +80,10 @@ void OutsideServices::input() {
     mDocuments->poll();
 }
 
+size_t OutsideServices::pendingRequests() const {
+    return mHttp->pending();
+}
+
 OutsideServices::~OutsideServices() {
     WebViewManager::connect(nullptr);
     AnalyticsManager::connect(nullptr);
@@ -88,6 +93,7 @@ OutsideServices::~OutsideServices() {
     MoreGameManager::connect(nullptr, {}, {});
     SocialMgr::connect(nullptr, {});
     PlatformToolsManager::connect(nullptr, {});
+    PlatformToolsManager::setOffline(false);
 }
 
 } // namespace vorthane

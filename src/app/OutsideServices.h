@@ -32,6 +32,8 @@ public:
 
     /// Once a frame, before the frame's handlers: the answers that came from outside reach their callbacks.
     void input() override;
+    /// Requests sent to the outside whose answers have not reached the game yet.
+    size_t pendingRequests() const;
 
 private:
     std::unique_ptr<services::CurlHttpClient> mHttp;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "battle/weapons/WeaponTables.h"
 #include "data/battle/GameStartData.h"
 
@@ -13,16 +15,23 @@ using C = GameStartDataCard;
 
 struct TypeCards {
     int power, critical, reload;
+    /// How the debug log names the weapon type.
+    const char* label;
 };
 
 constexpr std::array<TypeCards, WEAPON_TYPE_LAST> CARDS = {{
-    {C::HANDGUN_POWER, C::HANDGUN_CRITICAL, C::HANDGUN_RELOAD},
-    {C::SUBMACHINEGUN_POWER, C::SUBMACHINEGUN_CRITICAL, C::SUBMACHINEGUN_RELOAD},
-    {C::MACHINEGUN_POWER, C::MACHINEGUN_CRITICAL, C::MACHINEGUN_RELOAD},
-    {C::SHOTGUN_POWER, C::SHOTGUN_CRITICAL, C::SHOTGUN_RELOAD},
-    {C::BAZOOKA_POWER, C::BAZOOKA_CRITICAL, C::BAZOOKA_RELOAD},
-    {C::MINIGUN_POWER, C::MINIGUN_CRITICAL, C::MINIGUN_RELOAD},
+    {C::HANDGUN_POWER, C::HANDGUN_CRITICAL, C::HANDGUN_RELOAD, "pistol"},
+    {C::SUBMACHINEGUN_POWER, C::SUBMACHINEGUN_CRITICAL, C::SUBMACHINEGUN_RELOAD, "sub-machine gun"},
+    {C::MACHINEGUN_POWER, C::MACHINEGUN_CRITICAL, C::MACHINEGUN_RELOAD, "assault rifle"},
+    {C::SHOTGUN_POWER, C::SHOTGUN_CRITICAL, C::SHOTGUN_RELOAD, "shotgun"},
+    {C::BAZOOKA_POWER, C::BAZOOKA_CRITICAL, C::BAZOOKA_RELOAD, "bazooka"},
+    {C::MINIGUN_POWER, C::MINIGUN_CRITICAL, C::MINIGUN_RELOAD, "minigun"},
 }};
+
+void cardLine(std::vector<std::string>& lines, const char* what, const char* label, float value) {
+    if (value != 0)
+        lines.push_back(fmt::format("{} ({}): {}%", what, label, value));
+}
 
 const TypeCards* cardsOf(int type) {
     return type >= 0 && type < WEAPON_TYPE_LAST ? &CARDS[static_cast<size_t>(type)] : nullptr;
@@ -80,6 +89,49 @@ int criticalCard(int type) {
 int reloadCard(int type) {
     const TypeCards* c = cardsOf(type);
     return c ? c->reload : -1;
+}
+
+std::vector<std::string> attackCardLines(const AttackInput& in) {
+    std::vector<std::string> lines;
+    if (!in.cards)
+        return lines;
+    const GameStartDataCard& cards = *in.cards;
+    const TypeCards* type = cardsOf(in.weaponType);
+    float bonus = in.playerAttack;
+    float critical = in.playerCritical + in.weaponCritical + (in.bulletTime ? 50.0f : 0.0f);
+    const auto addDamage = [&](const char* label, int card) {
+        bonus += cards.get(card);
+        cardLine(lines, "Damage up", label, cards.get(card));
+    };
+    if (type)
+        addDamage(type->label, type->power);
+    if (in.head) {
+        bonus += 100;
+        addDamage("head shot", C::HEADSHOT_ATTACK);
+    }
+    if (in.tank)
+        addDamage("boss", C::BOSS_DAMAGE);
+    if (in.giant)
+        addDamage("giant zombie", C::TANKZOMBIE_DAMAGE);
+    if (type) {
+        critical += cards.get(type->critical);
+        cardLine(lines, "Critical up", type->label, cards.get(type->critical));
+    }
+    if (bonus != 0)
+        lines.push_back(fmt::format("Damage up in all: {}%: {} to {}", bonus, in.weaponPower,
+                                    in.weaponPower + in.weaponPower * bonus / 100));
+    if (critical != 0)
+        lines.push_back(fmt::format("Critical up in all: {}%", critical));
+    return lines;
+}
+
+std::vector<std::string> reloadCardLines(const GameStartDataCard& cards, int weaponType, float reload) {
+    std::vector<std::string> lines;
+    for (const TypeCards& type : CARDS)
+        cardLine(lines, "Reload down", type.label, cards.get(type.reload));
+    if (const float total = cards.get(reloadCard(weaponType)); total != 0)
+        lines.push_back(fmt::format("Reload down in all: {}%: {} to {}", total, reload, reload * (1 + total / 100)));
+    return lines;
 }
 
 AttackPower attackPowerBeforeCritical(const AttackInput& in, float& criticalPercent) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/battle/GameResultData.h"
 
 namespace vorthane {
@@ -50,6 +53,12 @@ struct AttackPower {
 template <class Roll>
 AttackPower attackPower(const AttackInput& in, Roll&& roll);
 AttackPower attackPowerBeforeCritical(const AttackInput& in, float& criticalPercent);
+
+/// What a debug battle logs about the cards behind a hit: a line for each card that adds something, then the totals
+/// of the damage bonus (with the raised power) and of the critical chance.
+std::vector<std::string> attackCardLines(const AttackInput& in);
+/// The same for a reload of `reload` frames by a gun of `weaponType`: every reload card held, then the gun's own.
+std::vector<std::string> reloadCardLines(const GameStartDataCard& cards, int weaponType, float reload);
 
 /// The reload card and power cards of a weapon type.
 int powerCard(int weaponType);

@@ -23,6 +23,7 @@
 #include "data/battle/GameStartData.h"
 #include "data/prices/ChargeData.h"
 #include "data/records/OptionSaveData.h"
+#include "engine/controls/Canvas.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/core/MathUtil.h"
 #include "engine/input/Input.h"
@@ -37,7 +38,9 @@
 #include "engine/scene/Transform.h"
 #include "foundation/Tools.h"
 #include "ui/seams/UiSeams.h"
+#include "ui/windows/BackButtonMgr.h"
 #include "ui/windows/ProgressManager.h"
+#include "ui/windows/YesNoWindowMgr.h"
 
 namespace vorthane {
 
@@ -48,11 +51,15 @@ namespace {
 
 GameProcess* sGP = nullptr;
 bool sIsDestroyed = false;
+// The battle canvas's scaler, whose match between width and height sizes what the battle adds to its interface.
+Handle<Canvas> sCanvasScaler;
 int sCreatedCount = 0;
 
 constexpr int TUTORIAL_REGENERATION = 12;
 constexpr int REGENERATION = 7;
 constexpr int REGENERATION_COOLDOWN = 50;
+constexpr const char* LEAVE_WINDOW = "Templates/Window/YesNoWindow";
+constexpr int LEAVE_QUESTION_LINE = 18;
 
 const char* languageCode(int language) {
     switch (language) {
@@ -104,7 +111,7 @@ int GameProcess::CreatedCount() {
 }
 
 float GameProcess::GetScreenRatio() {
-    return GetScreenRatio(1);
+    return GetScreenRatio(sCanvasScaler ? sCanvasScaler->matchHeight() : 1);
 }
 
 float GameProcess::GetScreenRatio(float m) {
@@ -316,6 +323,8 @@ void GameProcess::Init() {
     }
     if (Object* point = findObject("PlayerPoint"))
         mPlayerPoint = point->handle();
+    if (Object* canvas = mCanvas.get())
+        sCanvasScaler = canvas->getComponentInParent<Canvas>();
     StartGame();
 }
 
@@ -597,17 +606,29 @@ void GameProcess::OnGameMenu_Option() {
 }
 
 void GameProcess::OnGameMenu_MainMenu() {
-    if (mTestMode)
+    if (sIsDestroyed || !mCanvas)
         return;
-    GameOver();
-    GameResultData::mResultCode = GameResultData::EXIT;
-    Exit();
+    Object* window = tryInstantiate(LEAVE_WINDOW, &mCanvas->transform());
+    YesNoWindowMgr* question = window ? window->getComponent<YesNoWindowMgr>() : nullptr;
+    if (!question)
+        return;
+    // Leaving gives the battle up; a battle started on its own has nowhere to go back to.
+    question->set(0, LoadText(LEAVE_QUESTION_LINE).value_or(""), std::nullopt, [](YesNoWindowMgr&, int button) {
+        GameProcess* battle = GetInstance();
+        if (button != YesNoWindowMgr::BUTTON_YES || !battle || battle->mTestMode)
+            return;
+        battle->GameOver();
+        GameResultData::mResultCode = GameResultData::EXIT;
+        battle->Exit();
+    });
 }
 
 void GameProcess::onLateFrame() {
-    // The back key opens the pause menu while the main interface takes input.
-    if (Input::instance().keyDown(Key::Back) && !mIsGameMenu && mMainUI && mMainUI->acceptsInput() &&
-        mGameState == PLAY)
+    // A window's back button takes the back key first; otherwise it opens the pause menu while the main interface
+    // takes input.
+    if (BackButtonMgr::Check())
+        return;
+    if (Input::instance().keyDown(Key::Back) && !mIsGameMenu && mMainUI && mMainUI->acceptsInput())
         OnPauseButtonDown();
 }
 

@@ -46,6 +46,10 @@ SoundManager* SoundManager::GetInstance() {
 
 void SoundManager::onCreate() {
     sSM = this;
+    // Every battle sound is decoded while the battle loads: the first grenade of a battle reads no file mid-step.
+    if (Audio* audio = Audio::current())
+        for (int sound = 0; sound < LAST; ++sound)
+            audio->preload(clipPath(SOUND(sound)));
 }
 
 void SoundManager::onDestroy() {

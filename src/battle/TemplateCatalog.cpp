@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Prototype.h"
 
 namespace vorthane {
 namespace {
@@ -19,6 +20,16 @@ TemplateCatalog* TemplateCatalog::GetInstance() {
 
 void TemplateCatalog::onCreate() {
     sInstance = this;
+    // What play makes on the spot (zombies, props, effects, interface pieces, the guns and their icons as they are
+    // changed) is read now, while the battle loads, so that the first grenade, zombie or change of gun of a battle
+    // reads and parses no file in the middle of a step. A template that cannot be read is reported where it is made.
+    for (const std::vector<std::string>* list : {&mEnemy, &mProp, &mEffect, &mUI, &mWeapon, &mWeaponIcon})
+        for (const std::string& path : *list)
+            if (!path.empty())
+                try {
+                    Prototype::get(path);
+                } catch (const std::exception&) {
+                }
 }
 
 void TemplateCatalog::onDestroy() {

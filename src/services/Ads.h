@@ -14,6 +14,8 @@ struct AdEvents {
     /// A rewarded video was watched to its end.
     bool rewarded = false;
     bool closed = false;
+    /// A shown interstitial or video could not be put on the screen; it is used up, and no close will follow.
+    bool showFailed = false;
 };
 
 /// An ad network: banner, interstitial and rewarded video. Nothing waits: a load completes at a later `update`,

@@ -30,6 +30,12 @@ bool StandInAds::show(AdKind kind) {
     Slot& ad = slot(kind);
     if (!isReady(kind))
         return false;
+    if (kind != AdKind::Banner && ad.showFailuresToCome > 0) {
+        --ad.showFailuresToCome;
+        ad.loaded = false;
+        ad.events.showFailed = true;
+        return true;
+    }
     ad.showing = true;
     if (kind != AdKind::Banner)
         ad.events.opened = true;
@@ -80,6 +86,10 @@ void StandInAds::closeCard(AdKind kind, bool watched) {
 
 void StandInAds::failLoads(AdKind kind, int count) {
     slot(kind).failuresToCome = count;
+}
+
+void StandInAds::failShows(AdKind kind, int count) {
+    slot(kind).showFailuresToCome = count;
 }
 
 void StandInConsent::requestUpdate() {

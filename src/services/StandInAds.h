@@ -28,6 +28,8 @@ public:
     void closeCard(AdKind kind, bool watched);
     /// The next `count` loads fail, as a network's do when it has nothing to show.
     void failLoads(AdKind kind, int count);
+    /// The next `count` shows of a ready ad fail, as a network's do when the ad cannot take the screen.
+    void failShows(AdKind kind, int count);
 
 private:
     struct Slot {
@@ -36,6 +38,7 @@ private:
         bool loaded = false;
         bool showing = false;
         int failuresToCome = 0;
+        int showFailuresToCome = 0;
         AdEvents events;
     };
     Slot& slot(AdKind kind) { return mSlots[static_cast<size_t>(kind)]; }

@@ -81,6 +81,29 @@ TEST(DamageFormula, BulletTimeAndCardsRaiseTheCriticalChance) {
     EXPECT_EQ(askedFor, 5 + 3 + 50 + 7);
 }
 
+TEST(DamageFormula, ADebugLogNamesEachCardAndTheTotals) {
+    GameStartDataCard cards;
+    cards.set(GameStartDataCard::HANDGUN_POWER, 10);
+    cards.set(GameStartDataCard::HEADSHOT_ATTACK, 20);
+    cards.set(GameStartDataCard::HANDGUN_CRITICAL, 5);
+    cards.set(GameStartDataCard::SHOTGUN_RELOAD, -30);
+    AttackInput in = pistol(10);
+    in.head = true;
+    in.tank = true;
+    in.cards = &cards;
+    const std::vector<std::string> hit = {"Damage up (pistol): 10%", "Damage up (head shot): 20%",
+                                          "Critical up (pistol): 5%", "Damage up in all: 130%: 10 to 23",
+                                          "Critical up in all: 5%"};
+    EXPECT_EQ(BattleRules::attackCardLines(in), hit) << "the boss card adds nothing, so it is not named";
+    in.cards = nullptr;
+    EXPECT_TRUE(BattleRules::attackCardLines(in).empty()) << "without card data no card is at work";
+
+    // Every reload card held is named; the total is the reloading gun's own.
+    EXPECT_EQ(BattleRules::reloadCardLines(cards, 3, 40),
+              (std::vector<std::string>{"Reload down (shotgun): -30%", "Reload down in all: -30%: 40 to 28"}));
+    EXPECT_EQ(BattleRules::reloadCardLines(cards, 0, 40), std::vector<std::string>{"Reload down (shotgun): -30%"});
+}
+
 TEST(Rank, BandsAndFill) {
     // With 40 zombies in the plan every kill adds 0.1.
     struct Case {

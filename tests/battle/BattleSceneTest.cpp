@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
@@ -136,6 +137,30 @@ TEST_F(BattleScene, SparksStopAtTheirLimit) {
     ASSERT_GE(first, 112u);
     battle->AddSpark(0, 2, 5, 1, 1, 70, Spark::CRITICAL);
     EXPECT_EQ(battle->battleObjects<Spark>().size(), 150u);
+}
+
+TEST_F(BattleScene, ADebugBattleLogsWhatTheReloadCardsTakeOff) {
+    run("battle TEST 0 0");
+    Player* player = GameProcess::GetInstance()->GetPlayerScript();
+    WeaponData* gun = player->GetEquipedWeaponData();
+    ASSERT_TRUE(gun);
+    GameStartData::mCard = GameStartDataCard();
+    GameStartData::mCard.set(BattleRules::reloadCard(gun->GetWeaponType()), -20);
+    std::vector<std::string> lines;
+    setLogListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const float reload = gun->mStat_Reload;
+    const int quiet = player->GetReloadFrame();
+    EXPECT_TRUE(lines.empty()) << "outside a debug battle nothing is logged";
+    GameStartData::mDebugMode = true;
+    const int logged = player->GetReloadFrame();
+    GameStartData::mDebugMode = false;
+    setLogListener({});
+    EXPECT_EQ(quiet, logged);
+    EXPECT_EQ(logged, int(std::max(reload + float(int(reload * -20 / 100)), 5.0f)));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Reload down ("), std::string::npos);
+    EXPECT_NE(lines[0].find("): -20%"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Reload down in all: -20%: "), std::string::npos) << lines[1];
 }
 
 // The battle's ads, with the game's own stand-ins: the result video and the interstitial on the way out.

@@ -6,6 +6,7 @@
 #include "engine/controls/Label.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Objects.h"
@@ -36,6 +37,18 @@ public:
     }
 };
 
+/// Makes an object named "Ready" on its tenth frame.
+class ReadyLater : public Component {
+public:
+    void onFrame() override {
+        if (++mFrames == 10)
+            createObject("Ready");
+    }
+
+private:
+    int mFrames = 0;
+};
+
 class DriverTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -44,6 +57,7 @@ protected:
         Registry::component<Closer>("Closer");
         Registry::handler<Closer>("close", &Closer::close);
         Registry::component<DiceRoller>("DiceRoller");
+        Registry::component<ReadyLater>("ReadyLater");
     }
     /// The fixtures and the game's shaders, as a baked resource folder holds them.
     void SetUp() override {
@@ -154,6 +168,56 @@ TEST_F(DriverTest, CommandsAnswerOneLineEach) {
     EXPECT_EQ(ask(*driver, "quit")["ok"], true);
     EXPECT_TRUE(driver->finished());
     EXPECT_EQ(ask(*driver, "state")["ok"], false);
+}
+
+TEST_F(DriverTest, AHeldFingerIsDraggedInEvenStepsOneAFrame) {
+    auto driver = start();
+    EXPECT_EQ(ask(*driver, "drag 1 160 130 0.05")["error"], "finger 1 is not down");
+    ask(*driver, "touch down 1 100 100");
+    EXPECT_EQ(ask(*driver, "drag 1 160 130 0.05")["frames"], 3);
+    const std::span<const Touch> touches = Input::instance().touches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(touches[0].position, glm::vec2(160, 130));
+    EXPECT_EQ(touches[0].deltaPosition, glm::vec2(20, 10));
+    // A drag shorter than a frame still moves, in one step.
+    EXPECT_EQ(ask(*driver, "drag 1 100 100 0")["frames"], 1);
+    EXPECT_EQ(Input::instance().touches()[0].deltaPosition, glm::vec2(-60, -30));
+    ask(*driver, "touch up 1 100 100");
+    EXPECT_EQ(ask(*driver, "drag 1 160 130 1")["error"], "finger 1 is not down");
+}
+
+TEST_F(DriverTest, ABlockRepeatsUntilItsObjectIsThere) {
+    auto driver = start();
+    ask(*driver, "run 0.1");
+    createObject("Timer").addComponent<ReadyLater>();
+    // The block's lines are answered once, at its end: Ready comes on the tenth frame, in the fourth round of three.
+    EXPECT_FALSE(driver->execute("repeat until Ready 5"));
+    EXPECT_FALSE(driver->execute("run 0.05"));
+    EXPECT_TRUE(driver->inBlock());
+    const nlohmann::json done = ask(*driver, "end");
+    EXPECT_EQ(done["rounds"], 4) << done.dump();
+    EXPECT_EQ(done["frames"], 12);
+    EXPECT_FALSE(driver->inBlock());
+    EXPECT_FALSE(driver->execute("repeat until Ready"));
+    EXPECT_EQ(ask(*driver, "end")["rounds"], 0);
+
+    const auto block = [&](std::initializer_list<std::string_view> lines) {
+        for (std::string_view line : lines)
+            EXPECT_FALSE(driver->execute(line)) << line;
+        return ask(*driver, "end");
+    };
+    EXPECT_EQ(block({"repeat until Nowhere 0.1", "run 0.05"})["error"], "Nowhere did not appear within 0.1 s");
+    EXPECT_EQ(block({"repeat until Nowhere", "run 0.05", "expect objects > 100000"})["error"].get<std::string>().rfind(
+                  "expect objects > 100000: objects is ", 0),
+              0u);
+    EXPECT_EQ(block({"repeat until Nowhere", "expect errors == 0"})["error"], "the repeated lines run no frames");
+    EXPECT_EQ(ask(*driver, "end")["error"], "end without repeat");
+    EXPECT_EQ(ask(*driver, "repeat while Ready")["ok"], false);
+    EXPECT_FALSE(driver->inBlock());
+    EXPECT_FALSE(driver->execute("repeat until Nowhere"));
+    EXPECT_EQ(ask(*driver, "repeat until Ready")["error"], "a repeat block cannot hold another");
+    EXPECT_FALSE(driver->inBlock());
 }
 
 TEST_F(DriverTest, TheGameAddsItsOwnStateKeys) {

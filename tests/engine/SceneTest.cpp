@@ -58,6 +58,8 @@ TEST_F(SceneTest, AdditiveLoadsAndUnloads) {
 }
 
 TEST_F(SceneTest, AnAsyncLoadReportsProgressUntilTheSceneStands) {
+    // With the wall clock: the scene stands on whichever frame follows the end of the read.
+    environment().scriptedTime.reset();
     std::shared_ptr<const AsyncLoad> load = scenes().loadAsync("Menu");
     std::vector<float> progress;
     for (int frame = 0; frame < 5000 && !load->isDone(); ++frame) {
@@ -72,6 +74,43 @@ TEST_F(SceneTest, AnAsyncLoadReportsProgressUntilTheSceneStands) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     for (float value : progress)
         EXPECT_LE(value, 0.9f);
+}
+
+TEST_F(SceneTest, UnderAScriptedClockAnAsyncLoadTakesAFixedNumberOfFrames) {
+    // However fast or slow the thread reads, the progress and the frame the scene stands on are the same every run.
+    constexpr int N = SceneManager::SCRIPTED_READ_FRAMES;
+    for (const bool slowFrames : {false, true}) {
+        SCOPED_TRACE(slowFrames ? "frames slower than the read" : "frames faster than the read");
+        scenes().load("Stage");
+        frames(1);
+        std::shared_ptr<const AsyncLoad> load = scenes().loadAsync("Menu");
+        std::vector<float> progress;
+        for (int frame = 1; frame <= N; ++frame) {
+            progress.push_back(load->progress());
+            EXPECT_FALSE(load->isDone());
+            EXPECT_EQ(findObject("Camera"), nullptr);
+            if (slowFrames)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            frames(1);
+        }
+        EXPECT_TRUE(load->isDone());
+        EXPECT_EQ(load->progress(), 1.0f);
+        EXPECT_NE(findObject("Camera"), nullptr);
+        ASSERT_EQ(progress.size(), size_t(N));
+        for (int frame = 0; frame < N; ++frame)
+            EXPECT_FLOAT_EQ(progress[size_t(frame)], 0.9f * float(frame) / N);
+    }
+    // Two reads run side by side: asked for on one frame, both stand on one frame, in order.
+    scenes().loadAsync("Stage");
+    std::shared_ptr<const AsyncLoad> second = scenes().loadAsync("Menu", LoadMode::Additive);
+    frames(N - 1);
+    EXPECT_FALSE(second->isDone());
+    EXPECT_EQ(findObject("Ground"), nullptr);
+    frames(1);
+    EXPECT_TRUE(second->isDone());
+    EXPECT_NE(findObject("Ground"), nullptr);
+    EXPECT_NE(findObject("Camera"), nullptr);
+    EXPECT_EQ(scenes().active().name(), "Stage");
 }
 
 TEST_F(SceneTest, ReadingASceneReportsItsIncludesAsTheyAreRead) {

@@ -177,6 +177,36 @@ TEST_F(Ads, NothingReadyNothingReported) {
     EXPECT_EQ(codes, (std::vector{AdHandler::OPEN, AdHandler::SUCCESS, AdHandler::CLOSE}));
 }
 
+TEST_F(Ads, AnAdThatCannotTakeTheScreenStillClosesForItsCaller) {
+    // The battle and the mailbox wait for the close before they go on; a show that fails must not strand them.
+    for (const services::AdKind kind : {services::AdKind::Interstitial, services::AdKind::Rewarded}) {
+        codes.clear();
+        ads.failShows(kind, 1);
+        if (kind == services::AdKind::Interstitial) {
+            ASSERT_TRUE(handler.IsReadyInterstitialAd());
+            handler.ShowInterstitialAd(record);
+        } else {
+            ASSERT_TRUE(handler.IsReadyRewaredAd());
+            handler.ShowRewardVideo(record);
+        }
+        EXPECT_FALSE(ads.showing(kind));
+        handler.update();
+        handler.update();
+        EXPECT_EQ(codes, std::vector{AdHandler::CLOSE});
+        // The used-up ad is replaced, and the next one shows as usual.
+        EXPECT_TRUE(ads.isReady(kind));
+        codes.clear();
+        if (kind == services::AdKind::Interstitial)
+            handler.ShowInterstitialAd(record);
+        else
+            handler.ShowRewardVideo(record);
+        handler.update();
+        ads.closeCard(kind, false);
+        handler.update();
+        EXPECT_EQ(codes, (std::vector{AdHandler::OPEN, AdHandler::CLOSE}));
+    }
+}
+
 TEST(AdBanner, ReloadsAfterAFailureArePaced) {
     services::StandInAds ads{services::ServiceSettings::Ads{"stand-in-banner", "", ""}};
     AdHandler handler;

@@ -25,6 +25,11 @@ public:
         options.seed = 1;
         options.clock = parseClock("2026-03-02T09:00:00");
         mDriver = std::make_unique<Driver>(std::move(options));
+        // From the second start on, the maker's other games come after the logo, and the player goes on with PLAY.
+        ask("wait Logo 1");
+        ask("gone Logo 5");
+        if (ask("wait MoreGamePageManager/Panel/StartButton 0.5")["ok"] == true)
+            ask("tap MoreGamePageManager/Panel/StartButton");
         ask("wait Canvas/MainHandler/MainMenu 20");
     }
 

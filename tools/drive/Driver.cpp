@@ -32,6 +32,8 @@ using Words = std::vector<std::string>;
 
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float DEFAULT_WAIT_SECONDS = 30;
+/// The most real time a wait whose scripted time is up goes on for an answer from outside.
+constexpr std::chrono::seconds OUTSIDE_WAIT{10};
 
 /// A failed command: its message is the answer's "error".
 struct Failure {
@@ -175,15 +177,36 @@ struct Driver::Commands {
     static void waitFor(Driver& driver, const Words& words, Json& answer, bool present) {
         expectCount(words, 1, 2, present ? "wait PATH [SECONDS]" : "gone PATH [SECONDS]");
         const double limit = words.size() > 1 ? number(words[1], "SECONDS") : DEFAULT_WAIT_SECONDS;
-        const int most = framesOf(limit);
+        int most = framesOf(limit);
+        std::optional<std::chrono::steady_clock::time_point> outsideDeadline;
+        bool graceGiven = false;
+        auto timedOut = [&] {
+            return Failure{
+                fmt::format("{} {} within {} s", words[0], present ? "did not appear" : "is still there", limit)};
+        };
         for (int frames = 0;; ++frames) {
             if ((findPath(words[0]) != nullptr) == present) {
                 answer["frames"] = frames;
                 return;
             }
-            if (frames >= most)
-                throw Failure{
-                    fmt::format("{} {} within {} s", words[0], present ? "did not appear" : "is still there", limit)};
+            if (frames >= most) {
+                // Scripted frames outrun the real time that answers from outside take (the host on loopback as
+                // well): while the game still waits for one, the wait goes on in real time, within a bound, and
+                // once the answers are in the game has a second to act on them.
+                const auto now = std::chrono::steady_clock::now();
+                if (driver.mGame->pendingRequests() > 0) {
+                    if (!outsideDeadline)
+                        outsideDeadline = now + OUTSIDE_WAIT;
+                    if (now >= *outsideDeadline)
+                        throw timedOut();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                } else if (outsideDeadline && !graceGiven) {
+                    graceGiven = true;
+                    most = frames + FRAMES_PER_SECOND;
+                } else {
+                    throw timedOut();
+                }
+            }
             driver.frame();
         }
     }
@@ -212,15 +235,39 @@ struct Driver::Commands {
         const auto finger = static_cast<int64_t>(number(words[1], "FINGER"));
         const glm::vec2 point(number(words[2], "X"), number(words[3], "Y"));
         Input& input = Input::instance();
-        if (words[0] == "down")
+        if (words[0] == "down") {
             input.touchDown(finger, point);
-        else if (words[0] == "move")
+            driver.mFingers[finger] = point;
+        } else if (words[0] == "move") {
             input.touchMove(finger, point);
-        else if (words[0] == "up")
+            if (driver.mFingers.contains(finger))
+                driver.mFingers[finger] = point;
+        } else if (words[0] == "up") {
             input.touchUp(finger, point);
-        else
+            driver.mFingers.erase(finger);
+        } else {
             throw Failure{"usage: touch down|move|up FINGER X Y"};
+        }
         driver.frame();
+    }
+
+    static void drag(Driver& driver, const Words& words, Json& answer) {
+        expectCount(words, 4, 4, "drag FINGER X Y SECONDS");
+        const auto finger = static_cast<int64_t>(number(words[0], "FINGER"));
+        const glm::vec2 to(number(words[1], "X"), number(words[2], "Y"));
+        const auto held = driver.mFingers.find(finger);
+        if (held == driver.mFingers.end())
+            throw Failure{fmt::format("finger {} is not down", finger)};
+        // A straight line in even steps, one a frame, ending on the point.
+        const glm::vec2 from = held->second;
+        const int frames = std::max(framesOf(number(words[3], "SECONDS")), 1);
+        for (int i = 1; i <= frames && !driver.mFinished; ++i) {
+            const glm::vec2 point = from + (to - from) * (float(i) / float(frames));
+            Input::instance().touchMove(finger, point);
+            held->second = point;
+            driver.frame();
+        }
+        answer["frames"] = frames;
     }
 
     static void wheel(Driver& driver, const Words& words, Json& answer) {
@@ -387,12 +434,45 @@ struct Driver::Commands {
         driver.mFinished = true;
     }
 
+    /// The time limit of `repeat until PATH [SECONDS]`.
+    static double repeatLimit(const Words& words) {
+        if (words.size() < 3 || words.size() > 4 || words[1] != "until")
+            throw Failure{"usage: repeat until PATH [SECONDS], its lines, then end"};
+        return words.size() > 3 ? number(words[3], "SECONDS") : DEFAULT_WAIT_SECONDS;
+    }
+
+    /// Plays a block's lines again and again until PATH is there before a round; fails after the time limit, or
+    /// with the first line that fails.
+    static void repeat(Driver& driver, const Block& block, Json& answer) {
+        const double limit = repeatLimit(block.words);
+        const std::string& path = block.words[2];
+        const int64_t start = driver.mFrames;
+        int rounds = 0;
+        while (!driver.mFinished && !findPath(path)) {
+            if (driver.mFrames - start >= framesOf(limit))
+                throw Failure{fmt::format("{} did not appear within {} s", path, limit)};
+            const int64_t before = driver.mFrames;
+            for (const std::string& line : block.lines) {
+                const Json inner = Json::parse(driver.answerTo(line));
+                if (!inner["ok"].get<bool>())
+                    throw Failure{fmt::format("{}: {}", line, inner["error"].get<std::string>())};
+                if (driver.mFinished)
+                    break;
+            }
+            if (driver.mFrames == before && !driver.mFinished)
+                throw Failure{"the repeated lines run no frames"};
+            ++rounds;
+        }
+        answer["rounds"] = rounds;
+        answer["frames"] = driver.mFrames - start;
+    }
+
     static const std::map<std::string, Command, std::less<>>& table() {
         static const std::map<std::string, Command, std::less<>> commands = {
             {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
-            {"battle", battle}, {"wheel", wheel},   {"set", set},
+            {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},
         };
         return commands;
     }
@@ -437,6 +517,7 @@ void Driver::frame(bool draw) {
         engine.runFrame();
         engine.setDrawing(false);
     }
+    ++mFrames;
     // The game may close itself, as its exit question does.
     if (engine.quitRequested())
         mFinished = true;
@@ -451,16 +532,44 @@ std::optional<std::string> Driver::execute(std::string_view line) {
     const Words words = split(code);
     if (words.empty())
         return std::nullopt;
+    if (mBlock && words[0] != "repeat" && words[0] != "end") {
+        mBlock->lines.emplace_back(code);
+        return std::nullopt;
+    }
+    std::string answer = answerTo(code);
+    // A block that has begun is answered at its end.
+    if (words[0] == "repeat" && mBlock)
+        return std::nullopt;
+    return answer;
+}
+
+std::string Driver::answerTo(std::string_view line) {
+    const Words words = split(line);
     Json answer;
     answer["ok"] = true;
     try {
-        const auto& table = Commands::table();
-        const auto it = table.find(words[0]);
-        if (it == table.end())
-            throw Failure{fmt::format("unknown command '{}'", words[0])};
         if (mFinished)
             throw Failure{"the game has quit"};
-        it->second(*this, Words(words.begin() + 1, words.end()), answer);
+        if (words[0] == "repeat") {
+            if (mBlock) {
+                mBlock.reset();
+                throw Failure{"a repeat block cannot hold another"};
+            }
+            Commands::repeatLimit(words);
+            mBlock = Block{words, {}};
+        } else if (words[0] == "end") {
+            if (!mBlock)
+                throw Failure{"end without repeat"};
+            const Block block = std::move(*mBlock);
+            mBlock.reset();
+            Commands::repeat(*this, block, answer);
+        } else {
+            const auto& table = Commands::table();
+            const auto it = table.find(words[0]);
+            if (it == table.end())
+                throw Failure{fmt::format("unknown command '{}'", words[0])};
+            it->second(*this, Words(words.begin() + 1, words.end()), answer);
+        }
     } catch (const Failure& failure) {
         answer = Json{{"ok", false}, {"error", failure.message}};
     } catch (const std::exception& error) {

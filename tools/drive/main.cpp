@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
             if (!script.empty() && answer->rfind(R"({"ok":false)", 0) == 0)
                 return 1;
         }
+        if (driver.inBlock()) {
+            std::cout << R"({"ok":false,"error":"repeat without end"})" << std::endl;
+            return 1;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vorthane-drive: %s\n", error.what());
         return 1;

@@ -14,6 +14,7 @@
 #include "battle/hud/WeaponInfo.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
+#include "engine/core/Logging.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -31,6 +32,14 @@ using battle::randFloat;
 namespace {
 
 constexpr float SHOT_RANGE = 100;
+
+// The power of one hit, with the cards behind it in the log of a debug battle.
+BattleRules::AttackPower attackPowerOf(const BattleRules::AttackInput& input) {
+    if (GameStartData::mDebugMode)
+        for (const std::string& line : BattleRules::attackCardLines(input))
+            logInfo("{}", line);
+    return BattleRules::attackPower(input, [](int percent) { return chance(percent); });
+}
 
 Enemy::COLLISION_PART partOf(std::string_view bone, bool& headShot, bool& mask) {
     headShot = mask = false;
@@ -167,7 +176,6 @@ void Player::ShootRaycast(glm::vec3 direction) {
     input.playerCritical = mStat_Critial;
     input.bulletTime = IsBulletTime();
     input.cards = &GameStartData::mCard;
-    const auto roll = [](int percent) { return chance(percent); };
     int k = 0;
     for (;;) {
         int nearest = -1;
@@ -207,7 +215,7 @@ void Player::ShootRaycast(glm::vec3 direction) {
                 input.tank = zombie->GetEnemyIdx() == TemplateCatalog::ZOMBIE_TANK;
                 input.giant = zombie->IsGiant();
                 input.barrier = zombie->GetBuffDebuff(BuffDebuff::BUFF_BARRIER) != nullptr;
-                const BattleRules::AttackPower power = BattleRules::attackPower(input, roll);
+                const BattleRules::AttackPower power = attackPowerOf(input);
                 attack.mFinalPower = power.power;
                 attack.mCritical = power.critical;
                 attack.mEnemy = zombie;
@@ -232,7 +240,7 @@ void Player::ShootRaycast(glm::vec3 direction) {
             } else if (hitObject.layer() == propLayer || hitObject.getComponentInParent<Prop>()) {
                 if (Prop* prop = hitObject.getComponentInParent<Prop>()) {
                     input.head = input.chainsaw = input.tank = input.giant = input.barrier = false;
-                    const BattleRules::AttackPower power = BattleRules::attackPower(input, roll);
+                    const BattleRules::AttackPower power = attackPowerOf(input);
                     attack.mFinalPower = power.power;
                     attack.mCritical = power.critical;
                     prop->Damage(attack);
@@ -244,7 +252,7 @@ void Player::ShootRaycast(glm::vec3 direction) {
             }
         } else {
             input.head = input.chainsaw = input.tank = input.giant = input.barrier = false;
-            const BattleRules::AttackPower power = BattleRules::attackPower(input, roll);
+            const BattleRules::AttackPower power = attackPowerOf(input);
             attack.mFinalPower = power.power;
             attack.mCritical = power.critical;
             battle->Explosion(hit.point.x, hit.point.y, hit.point.z, attack.mFinalPower, 5, w->mWeaponIdx);

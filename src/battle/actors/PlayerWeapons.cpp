@@ -193,6 +193,9 @@ int Player::GetReloadFrame() {
         return 5;
     float r = w->mStat_Reload;
     const float p = GameStartData::mCard.get(BattleRules::reloadCard(w->GetWeaponType()));
+    if (GameStartData::mDebugMode)
+        for (const std::string& line : BattleRules::reloadCardLines(GameStartData::mCard, w->GetWeaponType(), r))
+            logInfo("{}", line);
     r = r + float(int(r * p / 100));
     if (IsBulletTime())
         r *= 0.3f;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 
+#include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Object.h"
@@ -16,6 +18,27 @@ struct SceneManager::Pending {
     bool unload = false;
     std::shared_ptr<AsyncLoad> progress;
     std::future<std::shared_ptr<const Prototype>> reading;
+    /// Under a scripted clock, the frames the read still counts as taking; the thread's own progress is not shown.
+    std::optional<int> scriptedFramesLeft;
+
+    /// A frame has ended: a scripted read moves on by one frame's share.
+    void countFrame() {
+        if (!scriptedFramesLeft || *scriptedFramesLeft == 0)
+            return;
+        --*scriptedFramesLeft;
+        progress->mProgress = 0.9f * float(SCRIPTED_READ_FRAMES - *scriptedFramesLeft) / SCRIPTED_READ_FRAMES;
+    }
+    /// Whether the scene can stand now. A scripted read waits for its thread once its frames are over.
+    bool read() {
+        if (!reading.valid())
+            return true;
+        if (!scriptedFramesLeft)
+            return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (*scriptedFramesLeft > 0)
+            return false;
+        reading.wait();
+        return true;
+    }
 };
 
 namespace {
@@ -62,8 +85,14 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadAsync(std::string_view name, 
     pending->mode = mode;
     pending->progress = std::make_shared<AsyncLoad>();
     pending->progress->mName = pending->name;
-    pending->reading = std::async(std::launch::async, [path = scenePath(name), progress = pending->progress] {
+    // How fast the thread reads depends on the machine; a scripted run must not.
+    const bool scripted = environment().scriptedTime.has_value();
+    if (scripted)
+        pending->scriptedFramesLeft = SCRIPTED_READ_FRAMES;
+    pending->reading = std::async(std::launch::async, [path = scenePath(name), progress = pending->progress, scripted] {
         // Reading is the first 0.9 of the load; making the objects at the end of a frame is the rest.
+        if (scripted)
+            return Prototype::scene(path);
         std::shared_ptr<const Prototype> prototype =
             Prototype::scene(path, [&](float fraction) { progress->mProgress = 0.9f * fraction; });
         progress->mProgress = 0.9f;
@@ -106,9 +135,11 @@ void SceneManager::applyPendingLoads() {
     // A load asked for during this pass (by a creation handler of the new scene) waits for the next frame.
     std::vector<std::shared_ptr<Pending>> pending;
     pending.swap(mPending);
+    for (const auto& load : pending)
+        load->countFrame();
     for (size_t i = 0; i < pending.size(); ++i) {
         Pending& load = *pending[i];
-        if (load.reading.valid() && load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!load.read()) {
             // Later loads wait behind this one, in order.
             mPending.insert(mPending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i), pending.end());
             return;

@@ -16,6 +16,8 @@ class Object;
 enum class LoadMode { Single, Additive };
 
 /// A scene being read in the background. The scene switch happens at the end of the frame in which reading ends.
+/// Under a scripted clock the read counts as taking SceneManager::SCRIPTED_READ_FRAMES frames, however long the thread
+/// takes, so that a scripted run changes scenes on the same frame every time.
 class AsyncLoad {
 public:
     /// 0..1; stays at 0.9 from when the file is read until the scene stands, then 1.
@@ -34,6 +36,10 @@ private:
 /// destroys every object of the loaded scenes except those kept across loads.
 class SceneManager {
 public:
+    /// How many frames a background read lasts under a scripted clock: the scene stands at the end of the last, and the
+    /// progress moves on by an equal share each frame before it.
+    static constexpr int SCRIPTED_READ_FRAMES = 6;
+
     static SceneManager& instance();
 
     void load(std::string_view name, LoadMode mode = LoadMode::Single);

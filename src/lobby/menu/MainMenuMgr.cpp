@@ -1,7 +1,10 @@
 #include "lobby/menu/MainMenuMgr.h"
 
+#include <memory>
+
 #include "battle/TemplateCatalog.h"
 #include "data/GlobalData.h"
+#include "data/defines/AssetDefine.h"
 #include "data/defines/GameDefine.h"
 #include "data/records/BossHandler.h"
 #include "data/records/MissionSaveData.h"
@@ -16,15 +19,15 @@
 #include "lobby/boss/BossButtonMgr.h"
 #include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/MarkMgr.h"
+#include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/MainHandlerMgr.h"
+#include "ui/cards/CardMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
 #include "ui/topbar/TopMenuMgr.h"
 
 namespace vorthane {
 namespace {
-
-constexpr int SHOP_COIN_TAB = 2;
 
 void playSelect() {
     if (MenuSound* sound = MenuSound::GetInstance(); sound && GlobalData::getOptionData().getOptionData().isSoundFxOn())
@@ -122,9 +125,21 @@ void MainMenuMgr::onPvPButtonClick() {
 }
 
 void MainMenuMgr::onShopButtonClick() {
-    playSelect();
-    if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
-        lobby->makeShopWindow(SHOP_COIN_TAB, true, {});
+    // The shop stands alone on the diamond tab, over no dim of its own; the main menu comes back when it closes.
+    MainHandlerMgr* lobby = MainHandlerMgr::getInstance();
+    if (!lobby)
+        return;
+    lobby->SetMainMenuActive(false, false);
+    Object* shop = lobby->makeShopWindow(ShopWindowMgr::SHOP_DIAMOND, true, [](ShopWindowMgr&) {
+        if (MainHandlerMgr* owner = MainHandlerMgr::getInstance())
+            owner->SetMainMenuActive(true, true);
+    });
+    if (!shop) {
+        lobby->SetMainMenuActive(true, true);
+        return;
+    }
+    if (auto* window = shop->getComponent<ShopWindowMgr>())
+        window->setDarkBackground(false);
 }
 
 void MainMenuMgr::onWeaponButtonClick() {
@@ -189,10 +204,27 @@ void MainMenuMgr::showRewardedVideo(int diamonds, bool doubleBonus) {
             GlobalData::setDoubleBonus(2);
         GlobalData::plusDiamondCount(diamonds);
         DataStoreHandler::save();
-        if (PopupWindowHandler* popups = PopupWindowHandler::getInstance()) {
-            PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
-            popups->addWindow(request);
-        }
+        makeAdsRewardEvent(AssetDefine::TYPE_DIAMOND, diamonds);
+    });
+}
+
+void MainMenuMgr::makeAdsRewardEvent(int giftType, int giftCount) {
+    PopupWindowHandler* popups = PopupWindowHandler::getInstance();
+    if (!popups)
+        return;
+    PopupWindowData request(PopupWindowHandler::ID_CARD_REWARD_WINDOW);
+    auto slot = std::make_shared<int>(-1);
+    *slot = popups->addWindow(request, [slot, giftType, giftCount](Object& window) {
+        auto* reward = window.getComponentInChildren<CardRewardWindowMgr>(true);
+        if (!reward)
+            return;
+        reward->addCardReward(giftType, giftCount);
+        reward->SetClose([slot] {
+            if (PopupWindowHandler* queue = PopupWindowHandler::getInstance())
+                queue->deleteWindow(*slot);
+            if (MainHandlerMgr* lobby = MainHandlerMgr::getInstance())
+                lobby->updateTopMenu();
+        });
     });
 }
 

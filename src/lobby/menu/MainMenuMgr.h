@@ -31,6 +31,8 @@ public:
     void OnAdButtonClick();
     void OnDoubleAdButtonClick();
     void SetAdButton();
+    /// Shows what a rewarded video paid in the reward window; its close moves the top bar's counters.
+    static void makeAdsRewardEvent(int giftType, int giftCount);
 
     void onStart() override;
     void onFrame() override;

@@ -23,6 +23,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/DataQueue.h"
+#include "foundation/SaveFile.h"
 #include "lobby/daily/AttendanceReward.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
@@ -30,6 +31,7 @@
 #include "lobby/options/OptionWindowMgr.h"
 #include "lobby/shop/ShopWindowMgr.h"
 #include "lobby/start/LogoMgr.h"
+#include "lobby/title/EventAlarmHandler.h"
 #include "lobby/tutorial/TutorialPageMgr.h"
 #include "lobby/weapons/WeaponHaveListMgr.h"
 #include "lobby/weapons/WeaponMgr.h"
@@ -43,6 +45,9 @@
 #include "platform/maker/TermsManager.h"
 #include "platform/moregame/MoreGameIcon.h"
 #include "platform/moregame/MoreGameManager.h"
+#include "platform/moregame/MoreGamePageManager.h"
+#include "platform/outside/AnalyticsManager.h"
+#include "platform/outside/NotificationMgr.h"
 #include "platform/social/SocialMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
@@ -74,6 +79,7 @@ constexpr const char* BOSS_WINDOW = "Templates/Window/BossWindow";
 constexpr const char* BONUS_WINDOW = "Templates/Window/BonusWindow";
 constexpr const char* TUTORIAL_PAGE = "Templates/TutorialPage";
 constexpr int EXIT_QUESTION_LINE = 36, REVIEW_QUESTION_LINE = 64;
+constexpr const char* GAME_TITLE = "Vorthane";
 constexpr int REVIEW_FROM_STAGE = 5;
 
 constexpr int NO_WEAPON_LINE = 19;
@@ -143,6 +149,8 @@ void MainHandlerMgr::Init() {
         GlobalData::Init();
         DataStoreHandler::Init();
         ChargeData::init();
+        NotificationMgr::Init();
+        AnalyticsManager::Init();
         SocialMgr::init();
         QuorvelSave::loadFile();
         QuorvelCommon::GetCountryCode();
@@ -150,6 +158,7 @@ void MainHandlerMgr::Init() {
         QuorvelCommon::GetTermsAgree();
         AttendanceRewardKeeper::ensure();
         make(mBackground, DARK_BACKGROUND);
+        StartMoreGame();
     }
     ProgressManager::SetProgressBar(&object());
 
@@ -213,8 +222,23 @@ void MainHandlerMgr::Init() {
         logError("the terms window cannot open; the game starts without it");
     }
 
+    if (!CheckAdConsent())
+        return;
     if (mLogoWindow)
         destroy(*mLogoWindow);
+
+    // From the second launch on, online, the maker's other games are shown once the list has come (or failed to).
+    bCheckMoreGame = true;
+    if (PlatformToolsManager::IsNetworkReachable() && !bShowMoregame) {
+        if (!QuorvelCommon::isFirstShowMoreGame) {
+            mWaitMoreGame = true;
+            ProgressManager::makeProgressBar();
+            return;
+        }
+        bShowMoregame = true;
+        ShowMoreGame();
+        return;
+    }
     if (mBackground)
         destroy(*mBackground);
 
@@ -228,6 +252,102 @@ void MainHandlerMgr::Init() {
         DataStoreHandler::load();
     }
     lobbyStep();
+}
+
+bool MainHandlerMgr::CheckAdConsent() {
+    if (mCheckAdConsentCount > 0)
+        return true;
+    ++mCheckAdConsentCount;
+    if (SaveFile::getFileSize(CONSENT_FILE) > 0) {
+        startAds();
+        return true;
+    }
+    if (!PlatformToolsManager::IsNetworkReachable())
+        return true; // no ads in this process
+    ProgressManager::makeProgressBar();
+    Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+    AdHandler::ShowPrivacyOptions([self](bool result) {
+        if (result) {
+            const services::ConsentStatus status = AdHandler::GetConsentStatus();
+            if (status == services::ConsentStatus::Obtained) {
+                const uint8_t marker = static_cast<uint8_t>(status);
+                if (!SaveFile::saveFile(CONSENT_FILE, std::span<const uint8_t>(&marker, 1)))
+                    logError("the ad consent could not be kept; it is asked again at the next start");
+            }
+            startAds();
+        }
+        ProgressManager::destoryProgressBar();
+        if (self)
+            self->Init();
+    });
+    return false;
+}
+
+void MainHandlerMgr::startAds() {
+    if (AdHandler* ads = AdHandler::GetInstance())
+        ads->Init();
+}
+
+bool MainHandlerMgr::StartMoreGame() {
+    if (!PlatformToolsManager::IsNetworkReachable() || QuorvelCommon::isFirstShowMoreGame) {
+        QuorvelCommon::isFirstShowMoreGame = true;
+        bShowMoregame = true;
+        return false;
+    }
+    // A first launch shows no page; its list is fetched all the same.
+    if (QuorvelSave::GetTitleShowCount() <= 0)
+        bShowMoregame = true;
+    MoreGameManager::Instance()->download(MoreGame);
+    return true;
+}
+
+void MainHandlerMgr::MoreGame() {
+    QuorvelCommon::isFirstShowMoreGame = true;
+    if (MainHandlerMgr* lobby = getInstance(); lobby && lobby->bCheckMoreGame && lobby->mWaitMoreGame) {
+        lobby->mWaitMoreGame = false;
+        lobby->Init();
+    }
+}
+
+void MainHandlerMgr::ShowMoreGame() {
+    if (PlatformToolsManager::IsNetworkReachable() && QuorvelSave::GetTitleShowCount() > 0) {
+        if (MoreGameManager::Instance()->isDownloadComplete) {
+            ProgressManager::destoryProgressBar();
+            Handle<MainHandlerMgr> self = handleAs<MainHandlerMgr>();
+            if (MoreGamePageManager::open([self] {
+                    if (self)
+                        self->Init();
+                }))
+                return;
+        } else {
+            PlatformToolsManager::OpenMoregame();
+            ProgressManager::destoryProgressBar();
+        }
+    }
+    Init();
+}
+
+void MainHandlerMgr::onFocus(bool focused) {
+    if (Instance.get() != this)
+        return;
+    NotificationMgr::Cancel();
+    if (!focused)
+        scheduleNotifications();
+}
+
+void MainHandlerMgr::onQuit() {
+    if (Instance.get() != this)
+        return;
+    NotificationMgr::Cancel();
+    scheduleNotifications();
+}
+
+void MainHandlerMgr::scheduleNotifications() {
+    if (!GlobalData::getOptionData().getOptionData().isPushOn())
+        return;
+    for (int id = 0; id < EventAlarmHandler::EVENT_COUNT; ++id)
+        NotificationMgr::Set(id, GAME_TITLE, MenuString::loadText(MenuString::NOTIFICATION, id).value_or(""),
+                             EventAlarmHandler::EVENT_HOUR[id]);
 }
 
 void MainHandlerMgr::lobbyStep() {
@@ -247,8 +367,8 @@ void MainHandlerMgr::lobbyStep() {
 
     if (GameStartData::mGameType != GameDefine::NONE && GameProcess::CreatedCount() > sAppliedBattles) {
         sAppliedBattles = GameProcess::CreatedCount();
-        applyBattleResult();
-        if (tutorialRunning())
+        // During the guided first play the result only moves the tour on; the popups wait for its end.
+        if (applyBattleResult())
             return;
     }
     MainMenuPopupWindowScheduler::doPopupWindowScheduler();
@@ -276,7 +396,7 @@ void MainHandlerMgr::makeReviewWindow() {
             return;
         std::string text = MenuString::loadText(MenuString::DIALOG, REVIEW_QUESTION_LINE).value_or("");
         if (const size_t at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, "Vorthane");
+            text.replace(at, 2, GAME_TITLE);
         question->set(0, text, std::nullopt, "YES", "NO", [](YesNoWindowMgr&, int button) {
             if (button == YesNoWindowMgr::BUTTON_YES && !MoreGameManager::ownPackage().empty())
                 PlatformToolsManager::openUrl(MoreGameIcon::storeAddress(MoreGameManager::ownPackage()));
@@ -286,7 +406,7 @@ void MainHandlerMgr::makeReviewWindow() {
     });
 }
 
-void MainHandlerMgr::applyBattleResult() {
+bool MainHandlerMgr::applyBattleResult() {
     if (GameResultData::mResultCode != GameResultData::EXIT) {
         GlobalData::getMissionHandler().setGameResultAcheivement();
         if (GlobalData::getDoubleBonus() == 0)
@@ -304,14 +424,10 @@ void MainHandlerMgr::applyBattleResult() {
             if (WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(TUTORIAL_UPGRADE_WEAPON))
                 if (auto* timer = object().getComponent<WeaponTimerHandler>())
                     timer->levelupProc(*weapon);
-        return;
+        return true;
     }
-    if (Object* top = menuTop.get())
-        if (auto* bar = top->getComponent<TopMenuMgr>()) {
-            bar->stepupLevel();
-            bar->stepupCoinCount();
-            bar->stepupDiamondCount();
-        }
+    updateTopMenu();
+    return false;
 }
 
 void MainHandlerMgr::startStageGame(int gameType, int areaIndex, int stageIndex, bool autoPlay) {
@@ -364,9 +480,12 @@ void MainHandlerMgr::refuseWithoutWeapons() {
                 queue->deleteWindow(*slot);
             if (!self)
                 return;
+            // The player is taken to the weapon page, where broken and busy guns are mended or swapped.
             self->destroyStage();
             self->destroyItem();
+            self->destroyBossWindow();
             self->setTopMenuType(TopMenuMgr::TYPE_BASIC);
+            self->makeWeapon();
         });
     });
 }
@@ -401,8 +520,12 @@ void MainHandlerMgr::askExit() {
                 AppFinish();
                 return;
             }
-            if (button == YesNoWindowMgr::BUTTON_NO)
-                TopMenuMgr::showMoreGames();
+            if (button == YesNoWindowMgr::BUTTON_NO) {
+                if (MoreGameManager::Instance()->isDownloadComplete)
+                    MoreGamePageManager::open();
+                else
+                    PlatformToolsManager::OpenMoregame();
+            }
             if (AdHandler* ads = AdHandler::GetInstance())
                 ads->hideBanner();
         });

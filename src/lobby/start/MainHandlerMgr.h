@@ -15,8 +15,9 @@ namespace vorthane {
 class ShopWindowMgr;
 class MultiplayPlayer;
 
-/// The lobby controller: runs the game's start-up chain (logo, title, lobby) once per process, applies a finished
-/// battle's result when the lobby comes back, launches battles and asks before the game quits on the back key.
+/// The lobby controller: runs the game's start-up chain (logo, terms, ad consent, the maker's other games, title,
+/// lobby) once per process, applies a finished battle's result when the lobby comes back, launches battles, asks
+/// before the game quits on the back key and sets the daily reminders while the game is away.
 class MainHandlerMgr : public Component {
 public:
     static constexpr int WIDTH = 1280, HEIGHT = 800;
@@ -102,17 +103,34 @@ public:
     void onStart() override;
     void onLateFrame() override;
     void onDestroy() override;
+    void onFocus(bool focused) override;
+    void onQuit() override;
+
+    /// The consent marker file: its presence with a byte in it counts as the player's consent to ads.
+    static constexpr std::string_view CONSENT_FILE = "UMP";
 
 private:
+    /// True when start-up may go on at once; false while the consent form is being asked, whose end calls `Init`.
+    bool CheckAdConsent();
+    static void startAds();
+    /// Starts the download of the maker's list once a process; false when there is none to wait for.
+    static bool StartMoreGame();
+    void ShowMoreGame();
+    /// The download's end, which start-up may be waiting for.
+    static void MoreGame();
+    /// The daily reminders at noon and in the evening, when the player allows them.
+    static void scheduleNotifications();
     void lobbyStep();
-    void applyBattleResult();
+    /// True when the guided first play was under way, which the result moved on.
+    bool applyBattleResult();
     void StartGame(int gameType, int areaIndex, int stageIndex, bool autoPlay);
     void askExit();
     void refuseWithoutWeapons();
     Object* make(Handle<Object>& slot, const char* templatePath);
 
     static inline Handle<MainHandlerMgr> Instance;
-    static inline bool bInit = false, bLogo = false, bTitle = false, bMainMenu = false;
+    static inline bool bInit = false, bLogo = false, bTitle = false, bMainMenu = false, bShowMoregame = false;
+    static inline int mCheckAdConsentCount = 0;
     /// The battles whose results have been applied: a lobby step after the title ran again must not pay twice.
     static inline int sAppliedBattles = 0;
 
@@ -132,6 +150,10 @@ private:
     Handle<Object> mWaitWindow;
 
     bool mTermsPending = false;
+    /// Start-up has come to the step of the maker's other games.
+    bool bCheckMoreGame = false;
+    /// Start-up stands at that step until the download of the maker's list ends.
+    bool mWaitMoreGame = false;
     bool bTopMenuBeforeShop = true;
     Handle<Object> mBackground, mTitlePage, menuTop, mMainMenu, mLogoWindow, menuItem, menuStage, menuWeapon, menuCard,
         yesnoWindow, mTimerWindow, shopWindow;

@@ -1,5 +1,7 @@
 #include "platform/ads/AdHandler.h"
 
+#include <utility>
+
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Objects.h"
@@ -18,6 +20,7 @@ void AdHandler::connect(services::Ads* ads, services::Consent* consent) {
         AdHandler& handler = *GetInstance();
         handler.mStarted = false;
         handler.mCallback = {};
+        handler.mShowRefused = false;
     }
     sAds = ads;
     sConsent = consent;
@@ -42,15 +45,19 @@ void AdHandler::Init() {
     if (!sAds || mStarted)
         return;
     mStarted = true;
-    if (!mPump) {
-        Object& pump = createObject("AdHandler");
-        pump.addComponent<AdFrame>();
-        SceneManager::instance().keepAcrossLoads(pump);
-        mPump = pump.handle();
-    }
+    ensurePump();
     for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
         if (sAds->available(kind))
             sAds->load(kind);
+}
+
+void AdHandler::ensurePump() {
+    if (mPump)
+        return;
+    Object& pump = createObject("AdHandler");
+    pump.addComponent<AdFrame>();
+    SceneManager::instance().keepAcrossLoads(pump);
+    mPump = pump.handle();
 }
 
 void AdHandler::showBanner() {
@@ -73,7 +80,9 @@ void AdHandler::ShowInterstitialAd(OnAdResult callback) {
     if (!IsReadyInterstitialAd())
         return;
     mCallback = std::move(callback);
-    sAds->show(AdKind::Interstitial);
+    // An ad that cannot take the screen still ends, so that its caller goes on.
+    if (!sAds->show(AdKind::Interstitial))
+        mShowRefused = true;
 }
 
 bool AdHandler::IsReadyRewaredAd() const {
@@ -84,7 +93,8 @@ void AdHandler::ShowRewardVideo(OnAdResult callback) {
     if (!IsReadyRewaredAd())
         return;
     mCallback = std::move(callback);
-    sAds->show(AdKind::Rewarded);
+    if (!sAds->show(AdKind::Rewarded))
+        mShowRefused = true;
 }
 
 void AdHandler::update() {
@@ -113,7 +123,9 @@ void AdHandler::update() {
     const services::AdEvents interstitial = sAds->takeEvents(AdKind::Interstitial);
     if (interstitial.loaded || interstitial.loadFailed)
         logInfo("AdHandler : CreateInterstitialAd : {}", interstitial.loaded ? "True" : "False");
-    if (interstitial.closed)
+    if (interstitial.showFailed)
+        logWarning("AdHandler : the interstitial could not be shown");
+    if (interstitial.closed || interstitial.showFailed)
         sAds->load(AdKind::Interstitial);
 
     const services::AdEvents video = sAds->takeEvents(AdKind::Rewarded);
@@ -126,12 +138,16 @@ void AdHandler::update() {
             sAds->load(AdKind::Rewarded);
         }
     }
-    if (video.closed)
+    if (video.showFailed)
+        logWarning("AdHandler : the rewarded video could not be shown");
+    if (video.closed || video.showFailed)
         sAds->load(AdKind::Rewarded);
 
-    // The codes of the ad being shown, in their order; nothing after the close.
+    // The codes of the ad being shown, in their order; nothing after the close. An ad that failed to show is
+    // closed for its caller, which would otherwise wait for it for ever.
     const bool open = interstitial.opened || video.opened;
-    const bool close = interstitial.closed || video.closed;
+    const bool close = interstitial.closed || video.closed || interstitial.showFailed || video.showFailed ||
+                       std::exchange(mShowRefused, false);
     OnAdResult callback = mCallback;
     if (video.rewarded && callback)
         callback(SUCCESS);
@@ -151,6 +167,8 @@ void AdHandler::ShowPrivacyOptions(OnUmpResult callback) {
             told(false);
         return;
     }
+    // The consent flow runs before the ads start, so its frames come from the same pump.
+    GetInstance()->ensurePump();
     logInfo("### UMP 1 : {}", static_cast<int>(sConsent->status()));
     sConsent->requestUpdate();
     sUmpUpdating = true;
@@ -211,6 +229,10 @@ void AdHandler::showCards() {
     }
     if (consent)
         keep(mConsentCard, consent->formShowing(), CONSENT_CARD);
+}
+
+services::ConsentStatus AdHandler::GetConsentStatus() {
+    return sConsent ? sConsent->status() : services::ConsentStatus::Unknown;
 }
 
 bool AdHandler::IsConsentObtained() {

@@ -30,6 +30,10 @@ public:
     void ShowRewardVideo(OnAdResult callback);
     static void ShowPrivacyOptions(OnUmpResult callback);
     static bool IsConsentObtained();
+    /// The consent platform's status now; Unknown without one.
+    static services::ConsentStatus GetConsentStatus();
+    /// The ads have been started in this process.
+    bool started() const { return mStarted; }
 
     /// Once a frame: loads finish, reloads start, and the shown ad's codes reach its callback.
     void update();
@@ -42,6 +46,8 @@ public:
     static constexpr std::string_view CONSENT_CARD = "Templates/Platform/ConsentCard";
 
 private:
+    /// The object whose frames run `update`, made once and kept across scenes.
+    void ensurePump();
     void pumpConsent();
     /// The stand-ins' cards: put up while their ad or form shows, taken down when it no longer does.
     void showCards();
@@ -55,6 +61,8 @@ private:
     bool mStarted = false;
     OnAdResult mCallback;
     bool mRewardRetried = false;
+    /// The network refused the last show; its caller hears the close at the next frame.
+    bool mShowRefused = false;
     double mBannerRetryAt = -1;
     bool mBannerShown = false;
     Handle<Object> mBannerCard, mAdCard, mConsentCard;

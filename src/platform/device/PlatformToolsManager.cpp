@@ -21,7 +21,7 @@ std::string PlatformToolsManager::GetGDPRCountryCode() {
 }
 
 bool PlatformToolsManager::IsNetworkReachable() {
-    return sHostInProcess || (sDevice && sDevice->hasNetworkRoute());
+    return !sOffline && (sHostInProcess || (sDevice && sDevice->hasNetworkRoute()));
 }
 
 bool PlatformToolsManager::IsAppInstalled(const std::string& packageId) {

@@ -18,9 +18,12 @@ public:
 
     /// Two lower-case letters, empty when the device names no country.
     static std::string GetGDPRCountryCode();
-    /// Whether the game services can be reached: their host runs in this process, or the device has a network route.
+    /// Whether the game services can be reached: their host runs in this process, or the device has a network route;
+    /// never while the game plays offline.
     static bool IsNetworkReachable();
     static void setHostInProcess(bool inProcess) { sHostInProcess = inProcess; }
+    /// The game plays as a device without a network does.
+    static void setOffline(bool offline) { sOffline = offline; }
     static bool IsAppInstalled(const std::string& packageId);
     /// Opens the maker's page in the store; nothing when the settings give no address.
     static void OpenMoregame();
@@ -40,6 +43,7 @@ public:
 private:
     static inline services::Device* sDevice = nullptr;
     static inline bool sHostInProcess = false;
+    static inline bool sOffline = false;
     static inline services::ServiceSettings sSettings;
 };
 

@@ -31,7 +31,7 @@ private:
     Handle<ImageView> StartButtonImage;
     Handle<Object> GameIcons;
     Handle<Object> EmptyNotice;
-    std::string IconTemplate = "Templates/Platform/MoreGameIcon";
+    std::string IconTemplate = "Templates/Quorvel/MoreGameIcon";
     OnWindowClose mCallback;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/moregame/MoreGameManager.h"
 
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
@@ -17,6 +18,9 @@ void MoreGameManager::connect(services::HttpClient* http, std::string contentAdd
                               const services::ServiceSettings& settings) {
     sHttp = http;
     sContent = std::move(contentAddress);
+    // The list arrives at no fixed frame, so its rate test draws from chance of its own: the game's stays as a
+    // seeded run expects it, and the test differs from launch to launch as the clock does.
+    sRateChance = RandomGenerator(static_cast<uint64_t>(environment().localTime().count()));
     auto id = [&](const char* key) {
         const auto found = settings.ids.find(key);
         return found == settings.ids.end() ? std::string() : found->second;
@@ -58,6 +62,22 @@ std::shared_ptr<MoreGameManager::Fetch> MoreGameManager::fetch(const std::string
     return result;
 }
 
+void MoreGameManager::download(std::function<void()> done) {
+    if (done)
+        mWaiting.push_back(std::move(done));
+    if (mDownloading)
+        return;
+    mDownloading = true;
+    startRoutine(runDownload());
+}
+
+Routine MoreGameManager::runDownload() {
+    co_await Initialize();
+    mDownloading = false;
+    for (const std::function<void()>& told : std::exchange(mWaiting, {}))
+        told();
+}
+
 Routine MoreGameManager::Initialize() {
     moreGamePackages.clear();
     mPending = fetch(sContent + std::string(LIST_PATH), MAX_LIST_BYTES);
@@ -70,7 +90,7 @@ Routine MoreGameManager::Initialize() {
     else
         logWarning("MoreGameManager: the list could not be fetched ({})", list->response.error);
     if (document) {
-        const int threshold = QuorvelCommon::isFirstShowMoreGame ? 0 : environment().random.range(1, 100);
+        const int threshold = QuorvelCommon::isFirstShowMoreGame ? 0 : sRateChance.range(1, 100);
         if (document->rate >= threshold) {
             mainBG_URL = document->background;
             gotIt_URL = document->gotIt;

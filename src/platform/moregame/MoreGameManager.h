@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Environment.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "platform/moregame/MoreGamePackage.h"
@@ -33,6 +35,10 @@ public:
 
     /// One download run; it ends with `isDownloadComplete` set, whatever went wrong.
     Routine Initialize();
+    /// Starts a download run on this object, which outlives the scenes, and tells `done` when it has ended. A request
+    /// while a run is under way is told when that run ends, so two runs never fill the list at once.
+    void download(std::function<void()> done);
+    bool downloading() const { return mDownloading; }
 
     std::shared_ptr<Texture> mainBGTexture, closeBGTexture, moreBGTexture, startBGTexture, itemBackBGTexture,
         gotItTexture;
@@ -46,6 +52,8 @@ public:
     void onDestroy() override;
 
 private:
+    Routine runDownload();
+
     struct Fetch {
         bool done = false;
         services::HttpResponse response;
@@ -58,7 +66,10 @@ private:
     std::shared_ptr<Fetch> mPending;
     std::vector<std::pair<std::optional<std::string>, std::shared_ptr<Texture>*>> mImages;
     size_t mImageIndex = 0;
+    bool mDownloading = false;
+    std::vector<std::function<void()>> mWaiting;
 
+    static inline RandomGenerator sRateChance{0};
     static inline services::HttpClient* sHttp = nullptr;
     static inline std::string sContent;
     static inline std::string sOwnPackage, sOwnIosId, sExcluded;

@@ -12,6 +12,8 @@ public:
     virtual void download(std::function<void(bool hasEntries)> done) { done(false); }
     /// The maker's page in the platform's store, for when the list is empty.
     virtual void openStorePage() {}
+    /// Queues the page of the maker's other games; it goes, and frees its slot, when it is closed.
+    virtual void showPage() {}
 };
 
 } // namespace vorthane

@@ -103,29 +103,10 @@ void TopMenuMgr::onMoreGameButtonClick() {
 
 void TopMenuMgr::showMoreGames() {
     uiSeams().moreGames->download([](bool hasEntries) {
-        if (!hasEntries) {
+        if (hasEntries)
+            uiSeams().moreGames->showPage();
+        else
             uiSeams().moreGames->openStorePage();
-            return;
-        }
-        PopupWindowHandler* queue = PopupWindowHandler::getInstance();
-        if (!queue)
-            return;
-        PopupWindowData request(PopupWindowHandler::ID_MOREGAME_WINDOW);
-        queue->addWindow(request, [](Object& page) {
-            // The page is freed by its requester: its close frees the slot, then the page goes.
-            Handle<Object> window = page.handle();
-            int slot = -1;
-            for (int i = 0; i < PopupWindowHandler::MAX_POPUP; ++i)
-                if (auto* held = PopupWindowHandler::getInstance()->request(i); held && held->mWindow == window)
-                    slot = i;
-            if (auto* closing = page.getComponent<ClosingWindow>())
-                closing->SetClose([window, slot] {
-                    if (auto* queue = PopupWindowHandler::getInstance())
-                        queue->deleteWindow(slot);
-                    if (window)
-                        destroy(*window);
-                });
-        });
     });
 }
 

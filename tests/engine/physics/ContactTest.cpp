@@ -96,6 +96,35 @@ TEST_F(ContactTest, BodiesOnLayersThatDoNotTouchEachOtherOverlapFreely) {
     EXPECT_EQ(log.count("contact begin B"), 0);
 }
 
+// Colliders of a layer that does not touch itself are looked up by layer; one that touches itself keeps the usual
+// search. Both kinds meet each other, and a layer whose rules change on the way keeps its pairs.
+TEST_F(ContactTest, ALayerThatTouchesItselfStacksAndStillMeetsTheOthers) {
+    CollisionMatrix::set(PROP, PROP, true);
+    floor();
+    Object& lower = box("Lower", PROP, {0, 0.5f, 0}, {1, 1, 1});
+    Object& upper = box("Upper", PROP, {0, 3, 0}, {1, 1, 1});
+    Object& player = box("Player", PLAYER, {0.1f, 6, 0}, {0.5f, 0.5f, 0.5f});
+    for (Object* object : {&lower, &upper, &player})
+        body(*object).setConstraints(Constraints::FreezeRotation);
+    EventLog& upperLog = upper.addComponent<EventLog>();
+    EventLog& playerLog = player.addComponent<EventLog>();
+    step(100);
+    EXPECT_NEAR(lower.transform().position().y, 0.5f, 0.05f) << "on the floor";
+    EXPECT_NEAR(upper.transform().position().y, 1.5f, 0.05f) << "on the lower box, of its own layer";
+    EXPECT_NEAR(player.transform().position().y, 2.25f, 0.05f) << "on the upper box, of another layer";
+    EXPECT_EQ(upperLog.count("contact begin Lower"), 1);
+    EXPECT_EQ(playerLog.count("contact begin Upper"), 1);
+    EXPECT_EQ(playerLog.count("contact end"), 0);
+
+    // The props stop touching one another: both boxes go in anew, and the upper one falls through the lower.
+    CollisionMatrix::set(PROP, PROP, false);
+    step(100);
+    EXPECT_EQ(upperLog.count("contact end Lower"), 1);
+    EXPECT_NEAR(upper.transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(lower.transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(player.transform().position().y, 1.25f, 0.05f) << "it rides down on the upper box";
+}
+
 TEST_F(ContactTest, TriggersHearBodiesPassAndBothSidesAreTold) {
     floor();
     Object& area = box("Area", BUFF_AREA, {0, 1, 0}, {2, 2, 2});
