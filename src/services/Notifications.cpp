@@ -71,7 +71,9 @@ void DesktopNotifications::run() {
             continue;
         }
         if (next->due > Clock::now()) {
-            mWake.wait_until(lock, next->due);
+            // The wait holds on to the time it is given, and a schedule meanwhile may move the entries.
+            const Clock::time_point due = next->due;
+            mWake.wait_until(lock, due);
             continue;
         }
         const std::string title = next->title;

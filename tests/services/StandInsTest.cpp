@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -112,6 +113,21 @@ TEST(Notifications, ShowWhenDueRepeatAndCancel) {
     const size_t before = count();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(count(), before);
+}
+
+// The lobby schedules its reminders each time the window comes back into focus, while the thread already waits for
+// the first one: the entries move as they grow, and the waiting thread must not read the old place.
+TEST(Notifications, ScheduleWhileTheThreadWaitsForAnother) {
+    std::atomic<int> shown = 0;
+    DesktopNotifications notifications("Vorthane", [&](const std::string&, const std::string&) { ++shown; });
+    notifications.schedule("Vorthane", "tomorrow", std::chrono::hours(24), std::nullopt);
+    for (int i = 0; i < 64; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        notifications.schedule("Vorthane", "later", std::chrono::hours(1 + i), std::nullopt);
+    }
+    notifications.schedule("Vorthane", "now", std::chrono::milliseconds(5), std::nullopt);
+    ASSERT_TRUE(testing::pollUntil([&] { return shown == 1; }, [] {}));
+    EXPECT_EQ(notifications.scheduledCount(), 65u);
 }
 
 TEST(Analytics, ReportsFromItsOwnThreadAndWritesALineAnEvent) {
