@@ -57,7 +57,9 @@ public:
     void requestUpdate() override;
     bool takeUpdated() override;
     ConsentStatus status() const override { return mStatus; }
-    bool formAvailable() const override { return mStatus == ConsentStatus::Required; }
+    bool formAvailable() const override {
+        return mStatus == ConsentStatus::Required || mStatus == ConsentStatus::Obtained;
+    }
     void showForm() override;
     bool formShowing() const override { return mFormShowing; }
     bool takeFormDismissed() override;

@@ -7,7 +7,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "host/Host.h"
 #include "platform/maker/QuorvelCommon.h"
+#include "platform/maker/SupportRewardServer.h"
 #include "platform/moregame/MoreGameManager.h"
 #include "services/CurlHttpClient.h"
 #include "support/HostFixture.h"
@@ -90,6 +92,61 @@ TEST(MoreGameHost, FetchesFiltersAndCachesWithinLimits) {
     EXPECT_TRUE(manager->moreGamePackages.empty());
     EXPECT_TRUE(manager->mainBGTexture);
 
+    MoreGameManager::connect(nullptr, {}, {});
+    SceneManager::instance().clear();
+}
+
+// A host with a certificate of its own serves the list and pays support rewards to a game that names the
+// certificate's authority in its settings, as it does for the game services.
+TEST(MoreGameHost, ListAndRewardComeFromAnHttpsHostOfOurOwn) {
+    TempDataFolder data;
+    ScratchDir dir;
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        GTEST_SKIP() << "no openssl command to make a certificate with";
+    writeFile(dir / "host/content/new_morelist/arcade/morelist.json", R"({
+      "DENY_APPID": "", "RATE": 100, "BG_IMG_URL_ROW": "", "GOTIT_IMG_URL": "", "ICONBACK_IMG_URL": "",
+      "MORE_IMG_URL": "", "START_IMG_URL": "", "X_IMG_URL": "",
+      "PACKAGE": [{"AOS_PACKAGE": "org.example.one", "iOS_APPID": "1", "IMG_URL": "",
+                   "AOS_ALLOW_CONTRY_CODE": "", "AOS_DENY_CONTRY_CODE": ""}]})");
+    host::HostOptions options;
+    options.dataDir = dir / "host";
+    options.resources = hostResources();
+    options.certificate = dir / "cert.pem";
+    options.privateKey = dir / "key.pem";
+    std::string error;
+    const auto host = host::Host::start(options, error);
+    ASSERT_TRUE(host) << error;
+    ASSERT_TRUE(host::Host::grant(options.dataDir, "abcdef012345", 5, error)) << error;
+
+    services::CurlHttpClient http;
+    services::ServiceSettings settings;
+    settings.hostCertificate = (dir / "cert.pem").string();
+    MoreGameManager::connect(&http, host->address() + "/content", settings);
+    SupportRewardServer::connect(&http, host->address(), settings);
+    QuorvelCommon::isFirstShowMoreGame = true;
+    MoreGameManager* manager = MoreGameManager::Instance();
+    manager->isDownloadComplete = false;
+    manager->startRoutine(manager->Initialize());
+    std::optional<services::HttpResponse> reward;
+    SupportRewardServer::request("ABCDEF012345", [&](const services::HttpResponse& response) { reward = response; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((!manager->isDownloadComplete || !reward) && std::chrono::steady_clock::now() < deadline) {
+        http.poll();
+        Engine::instance().runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(manager->isDownloadComplete);
+    ASSERT_EQ(manager->moreGamePackages.size(), 1u);
+    EXPECT_EQ(manager->moreGamePackages[0].aosPackage, "org.example.one");
+    ASSERT_TRUE(reward);
+    EXPECT_TRUE(reward->ok()) << reward->error;
+    EXPECT_EQ(reward->body, "5");
+
+    SupportRewardServer::connect(nullptr, {}, {});
     MoreGameManager::connect(nullptr, {}, {});
     SceneManager::instance().clear();
 }

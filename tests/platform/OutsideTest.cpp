@@ -255,5 +255,22 @@ TEST_F(Ads, ConsentAsksOnlyWhereTheCountryNeedsIt) {
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+TEST_F(Ads, PrivacyOptionsShowTheFormAgainAfterConsent) {
+    std::vector<bool> results;
+    consent.setRequired(true);
+    for (bool agreed : {true, true}) {
+        AdHandler::ShowPrivacyOptions([&](bool ok) { results.push_back(ok); });
+        for (int i = 0; i < 3; ++i)
+            handler.update();
+        ASSERT_TRUE(consent.formShowing())
+            << "the form did not open with status " << static_cast<int>(consent.status());
+        consent.answerForm(agreed);
+        for (int i = 0; i < 3; ++i)
+            handler.update();
+    }
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    EXPECT_EQ(consent.status(), services::ConsentStatus::Obtained);
+}
+
 } // namespace
 } // namespace vorthane

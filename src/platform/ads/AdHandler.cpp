@@ -188,7 +188,8 @@ void AdHandler::pumpConsent() {
         sUmpUpdating = false;
         const services::ConsentStatus status = sConsent->status();
         logInfo("### UMP 3 : {}", static_cast<int>(status));
-        if (status == services::ConsentStatus::NotRequired || status == services::ConsentStatus::Obtained) {
+        // A player who consented already is shown the form again, so that the choice can be changed.
+        if (status == services::ConsentStatus::NotRequired) {
             tell(true);
         } else if (!sConsent->formAvailable()) {
             logInfo("### UMP 5-1");

@@ -27,6 +27,7 @@ void SupportRewardServer::request(const std::string& supportId,
     }
     services::HttpRequest post =
         services::HttpRequest::postForm(sAddress + std::string(REWARD_PATH), {{"idx", supportId}, {"gameid", sGameId}});
+    post.certificateAuthority = sCertificate;
     sHttp->send(std::move(post), std::move(done));
 }
 

@@ -18,6 +18,9 @@ void MoreGameManager::connect(services::HttpClient* http, std::string contentAdd
                               const services::ServiceSettings& settings) {
     sHttp = http;
     sContent = std::move(contentAddress);
+    // Without a content host of its own the list comes from the game services host, which may carry a certificate
+    // of its own.
+    sCertificate = settings.contentHost.empty() ? settings.hostCertificate : std::string();
     // The list arrives at no fixed frame, so its rate test draws from chance of its own: the game's stays as a
     // seeded run expects it, and the test differs from launch to launch as the clock does.
     sRateChance = RandomGenerator(static_cast<uint64_t>(environment().localTime().count()));
@@ -55,6 +58,7 @@ std::shared_ptr<MoreGameManager::Fetch> MoreGameManager::fetch(const std::string
     services::HttpRequest request = services::HttpRequest::get(url);
     request.maxBytes = maxBytes;
     request.timeout = TIMEOUT;
+    request.certificateAuthority = sCertificate;
     sHttp->send(std::move(request), [result](const services::HttpResponse& response) {
         result->response = response;
         result->done = true;

@@ -72,6 +72,7 @@ private:
     static inline RandomGenerator sRateChance{0};
     static inline services::HttpClient* sHttp = nullptr;
     static inline std::string sContent;
+    static inline std::string sCertificate;
     static inline std::string sOwnPackage, sOwnIosId, sExcluded;
 };
 
