@@ -6,6 +6,7 @@
 #include "ui/flow/SceneLoaderMgr.h"
 #include "ui/popup/PopupWindowHandler.h"
 #include "ui/sound/MenuSound.h"
+#include "ui/text/Caption.h"
 #include "ui/toast/MissionCompleteBar.h"
 #include "ui/toast/MissionCompleteBarManager.h"
 #include "ui/topbar/AssetBarMgr.h"
@@ -61,6 +62,7 @@ void registerUiComponents() {
     Registry::component<TabMgr>("TabMgr");
     Registry::component<TweenEventHandler>("TweenEventHandler");
 
+    Registry::component<Caption>("Caption");
     Registry::component<MenuSound>("MenuSound");
     Registry::component<CardMgr>("CardMgr");
     Registry::component<PresentCardMgr>("PresentCardMgr");

@@ -310,6 +310,7 @@ TEST_F(LanguageWindowTest, APressChangesTheLanguageOnceAndTheLabelsStayTillTheWi
     EXPECT_TRUE(options->activeSelf());
     EXPECT_FALSE(canvasObject->findDescendant("LanguageWindow"));
     EXPECT_EQ(text(*options->findDescendant("CustomButtonLabel")), "고객 센터");
+    EXPECT_EQ(text(*options->findDescendant("LanguageCaption")), "언어") << "and so do the captions of its layout";
 }
 
 TEST_F(LanguageWindowTest, WithThaiStoredNothingIsHighlightedAndThaiHasNoButton) {

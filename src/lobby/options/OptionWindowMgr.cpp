@@ -22,6 +22,7 @@
 #include "ui/sound/MenuSound.h"
 #include "ui/sprites/SpriteMgr.h"
 #include "ui/sprites/SpriteSheetManager.h"
+#include "ui/text/Caption.h"
 #include "ui/text/MenuString.h"
 #include "ui/windows/ProgressManager.h"
 #include "ui/windows/TimerWindowMgr.h"
@@ -303,6 +304,7 @@ void OptionWindowMgr::OnLanguageButtonClick() {
             if (!self)
                 return;
             self->object().setActive(true);
+            Caption::refreshAll();
             self->setTexts();
         });
     }

@@ -116,6 +116,13 @@ std::string_view MenuString::categoryFolder(int category) {
     return {};
 }
 
+int MenuString::categoryOf(std::string_view folder) {
+    for (const auto& [id, name] : kFolders)
+        if (name == folder)
+            return id;
+    return 0;
+}
+
 std::string_view MenuString::getLanuageFileName(int language) {
     if (language < 1 || language >= static_cast<int>(kLanguageFiles.size()))
         return kLanguageFiles[0];

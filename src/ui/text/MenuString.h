@@ -32,6 +32,8 @@ public:
     static std::string_view getLanuageFileName(int language);
     /// "Dialog" for DIALOG; empty for ids that are no category.
     static std::string_view categoryFolder(int category);
+    /// DIALOG for "Dialog"; 0 for names that are no category.
+    static int categoryOf(std::string_view folder);
     /// The player's language from the options record.
     static int currentLanguage();
     /// Forgets the files read so far (after the resources changed).
