@@ -428,6 +428,13 @@ struct Driver::Commands {
         answer["key"] = words[0];
     }
 
+    static void weapon(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "weapon buy|levelup ID");
+        if (const auto error = spendOnWeapon(words[0], words[1]))
+            throw Failure{*error};
+        answer["weapon"] = words[1];
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -472,7 +479,7 @@ struct Driver::Commands {
             {"run", run},       {"wait", wait},     {"gone", gone},   {"tap", tap},         {"touch", touch},
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
-            {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},
+            {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},       {"weapon", weapon},
         };
         return commands;
     }

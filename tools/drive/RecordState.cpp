@@ -13,8 +13,11 @@
 #include "data/records/WeaponSaveData.h"
 #include "data/seams/DataSeams.h"
 #include "data/store/DataStoreHandler.h"
+#include "data/transactions/PacketData.h"
+#include "data/transactions/WeaponPackets.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Objects.h"
+#include "foundation/DataQueue.h"
 #include "foundation/Times.h"
 #include "lobby/menu/CharacterBoardMgr.h"
 #include "lobby/menu/WeaponDotMgr.h"
@@ -123,6 +126,31 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
         }
     else
         return "KEY is one of coins, diamonds, levelPoint, tickets, tutorial, language or condition (0 to 100)";
+    DataStoreHandler::save();
+    return std::nullopt;
+}
+
+std::optional<std::string> spendOnWeapon(std::string_view action, std::string_view weaponId) {
+    const std::optional<int64_t> id = integer(weaponId);
+    if (!id)
+        return "ID must be a whole number";
+    if (!GlobalData::isInit())
+        GlobalData::Init();
+    WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(int(*id));
+    if (!weapon)
+        return "no such weapon";
+    DataQueue stream(1024);
+    if (action == "buy")
+        BuyWeaponPacket().send(int(*id), &stream);
+    else if (action == "levelup")
+        LevelUpWeaponPacket().send(int(*id), weapon->getLevel(), &stream);
+    else
+        return "ACTION is buy or levelup";
+    stream.InitGetPos();
+    if (stream.GetDataSize() < 4 || stream.GetInt() != PacketDefine::SUCCESS)
+        return stream.GetString().value_or("the shop refused");
+    if (action == "levelup" && weapon->getLevelUpEndTime() > 0)
+        weapon->setLevelUpEndTime(Times::getNowTime() - 1);
     DataStoreHandler::save();
     return std::nullopt;
 }

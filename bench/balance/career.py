@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""The balance report: careers played by auto-play through the scripted player, one per seed, printed against the
+targets of the balance table.
+
+Each career starts from a new game, plays the six areas' stages in order and retries a lost stage. Between battles
+it spends its coins as a player would, through the driver's `weapon` command (the weapon page's own purchases): a gun
+it can buy first, then a level-up of its weakest carried gun, for as long as the coins last.
+
+    bench/balance/career.py --drive build/release/bin/vorthane-drive [--seeds 20] [--jobs 6] [--areas 6]
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+STAGES = 20
+MAX_TRIES = 6
+GUNS = range(0, 60)  # every weapon id the record may hold; the shop refuses the ones it does not sell
+
+
+class Drive:
+    def __init__(self, drive, seed, data):
+        self.p = subprocess.Popen([drive, "--data-dir", data, "--seed", str(seed), "--offline"],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True, bufsize=1)
+
+    def __call__(self, line):
+        self.p.stdin.write(line + "\n")
+        self.p.stdin.flush()
+        answer = self.p.stdout.readline()
+        if not answer:
+            raise RuntimeError(f"the driver ended at '{line}'")
+        return json.loads(answer)
+
+    def close(self):
+        try:
+            self("quit")
+        except Exception:
+            pass
+        self.p.wait(timeout=30)
+
+
+def play(d, kind, area, stage, limit=400):
+    """One battle under auto-play to its result, and back to the lobby: (cleared, seconds, the battle's last state)."""
+    d(f"battle {kind} {area} {stage} auto")
+    battle, seconds = {}, 0
+    while seconds < limit:
+        d("run 1")
+        seconds += 1
+        state = d("state")
+        if "battle" not in state:
+            break
+        battle = state["battle"]
+        if battle.get("result") not in (None, "EXIT"):
+            break
+    cleared = battle.get("result") == "GAMECLEAR"
+    if d("wait Canvas/GameResult/CloseButton 30").get("ok"):
+        d("tap Canvas/GameResult/CloseButton")
+    d("wait Canvas/MainHandler/MainMenu 600")
+    return cleared, seconds, battle
+
+
+def carried(state):
+    return [tuple(int(x) for x in gun.split(":")) for gun in state.get("carried", "").split(",") if gun]
+
+
+def spend(d):
+    for gun in GUNS:
+        d(f"weapon buy {gun}")
+    while True:
+        guns = sorted(carried(d("state")), key=lambda g: g[1])
+        if not any(d(f"weapon levelup {gun}").get("ok") for gun, _ in guns):
+            break
+        d("run 0.1")  # the lobby's timer completes the level-up
+
+
+def career(drive, seed, areas):
+    out = {"seed": seed, "stages": [], "level_after_first_area": None, "first_boss_tries": None}
+    with tempfile.TemporaryDirectory() as data:
+        d = Drive(drive, seed, data)
+        d("set tutorial finished")
+        for area in range(areas):
+            for stage in range(1, STAGES + 1):
+                tries, times = 0, []
+                cleared = False
+                while not cleared and tries < MAX_TRIES:
+                    cleared, seconds, state = play(d, "STAGE", area, stage)
+                    tries += 1
+                    times.append(seconds)
+                    spend(d)
+                out["stages"].append({"area": area, "stage": stage, "tries": tries if cleared else None,
+                                      "seconds": times, "first": times and tries == 1 and cleared})
+            if area == 0:
+                out["level_after_first_area"] = d("state").get("level")
+        # The first boss with what the career has earned.
+        for tries in range(1, MAX_TRIES + 1):
+            cleared, _, _ = play(d, "BOSS", 0, 0)
+            if cleared:
+                out["first_boss_tries"] = tries
+                break
+        _, _, battle = play(d, "SURVIVAL", 0, 0, 3600)
+        out["survival_late"] = battle.get("score", 0)
+        out["survival_late_wave"] = battle.get("wave", 0)
+        out["late_carried"] = d("state").get("carried")
+        d.close()
+    return out
+
+
+def fresh(drive, seed, kind, area, stage, limit=400):
+    """One battle from a new game with the starting guns at level 1."""
+    with tempfile.TemporaryDirectory() as data:
+        d = Drive(drive, seed, data)
+        d("set tutorial finished")
+        cleared, seconds, battle = play(d, kind, area, stage, limit)
+        d.close()
+    return cleared, seconds, battle.get("score", 0)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--drive", default="build/release/bin/vorthane-drive")
+    ap.add_argument("--seeds", type=int, default=20)
+    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--areas", type=int, default=6)
+    ap.add_argument("--json")
+    a = ap.parse_args()
+    seeds = range(1, a.seeds + 1)
+    with ThreadPoolExecutor(min(a.jobs, 6)) as pool:
+        careers = list(pool.map(lambda s: career(a.drive, s, a.areas), seeds))
+        first_area_last = list(pool.map(lambda s: fresh(a.drive, s, "STAGE", 1, STAGES), seeds))
+        survival = list(pool.map(lambda s: fresh(a.drive, s, "SURVIVAL", 0, 0, 1800), seeds))
+    if a.json:
+        with open(a.json, "w") as f:
+            json.dump({"careers": careers, "last_of_second": first_area_last, "survival": survival}, f)
+
+    stages = [s for c in careers for s in c["stages"]]
+    cleared_times = [s["seconds"][-1] for s in stages if s["tries"]]
+    all_times = [t for s in stages for t in s["seconds"]]
+    outside = sum(1 for t in all_times if t < 30 or t > 150)
+    first4 = [s for c in careers for s in c["stages"][:4]]
+    first4_rate = sum(1 for s in first4 if s["first"]) / max(1, len(first4))
+    lost = sum(1 for r in first_area_last if not r[0]) / len(first_area_last)
+    not_within5 = [f'{s["area"] + 1}-{s["stage"]}' for s in stages if not s["tries"] or s["tries"] > 5]
+    worst = {}
+    for s in stages:
+        key = f'{s["area"] + 1}-{s["stage"]}'
+        worst[key] = max(worst.get(key, 0), s["tries"] or 99)
+    levels = [c["level_after_first_area"] for c in careers]
+    boss = [c["first_boss_tries"] for c in careers]
+    surv = [r[2] for r in survival]
+    late = [c["survival_late"] for c in careers]
+
+    def q(xs):
+        xs = sorted(xs)
+        return f"median {statistics.median(xs):.0f}, {xs[0]:.0f} to {xs[-1]:.0f}" if xs else "none"
+
+    print(f"{len(careers)} careers over {a.areas} areas")
+    print(f"a stage (every battle)                 | 30 to 150 s       | {q(all_times)} s; {outside} of {len(all_times)} outside")
+    print(f"first four stages, starting guns       | cleared 9 in 10   | {first4_rate:.2f} at the first try")
+    print(f"last stage of area 2, guns at level 1  | lost 9 in 10      | lost {lost:.2f}")
+    print(f"any stage cleared within 5 tries       | every stage       | {len(not_within5)} of {len(stages)} not; worst stages: "
+          + ", ".join(f"{k}:{v if v < 99 else 'never'}" for k, v in sorted(worst.items(), key=lambda kv: -kv[1])[:8]))
+    print(f"account level after the first area     | 7 to 10           | {q(levels)}")
+    print(f"survival, starting guns                | about 10,000      | {q(surv)}")
+    print(f"survival, the career's late guns       | 150,000 in reach  | {q(late)}")
+    print(f"the first boss                         | 1 to 3 tries      | {q([b or MAX_TRIES + 1 for b in boss])} tries "
+          f"({sum(1 for b in boss if not b)} never in {MAX_TRIES})")
+
+
+if __name__ == "__main__":
+    main()
