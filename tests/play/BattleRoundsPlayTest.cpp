@@ -44,8 +44,11 @@ TEST(BattleRoundsPlayTest, TheLobbyHasTheSameObjectsAfterEachBattle) {
         else
             ASSERT_TRUE(play(driver, {"battle STAGE 0 1 auto", "wait Canvas/GameResult/CloseButton 150",
                                       "tap Canvas/GameResult/CloseButton"}));
-        // The lobby settles: its count-ups and toasts are over.
+        // The lobby settles: its count-ups and toasts are over, and a level-up window the battle earned is closed as a
+        // player would close it.
         ASSERT_TRUE(play(driver, {"wait Canvas/MainHandler/MainMenu 600", "run 10"}));
+        while (ask(driver, "wait LevelUpWindow/Panel/ConfirmButton 0.1")["ok"] == true)
+            ASSERT_TRUE(play(driver, {"tap LevelUpWindow/Panel/ConfirmButton", "gone LevelUpWindow 2", "run 10"}));
         const int objects = ask(driver, "state")["objects"].get<int>();
         if (battle == 1) {
             first = objects;
