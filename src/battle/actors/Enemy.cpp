@@ -23,7 +23,6 @@
 
 namespace vorthane {
 
-using battle::randFloat;
 using battle::randInt;
 using TC = TemplateCatalog;
 

@@ -1,6 +1,7 @@
 #include "battle/hud/HudPieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "battle/GameProcess.h"
@@ -105,7 +106,7 @@ void Arrow::onFrame() {
     const glm::vec3 e = mLinkedEnemy->transform().position();
     const glm::vec3 p = mCamera->worldToScreen({e.x, mCamera->transform().position().y, e.z});
     const glm::vec2 screen = Screen::size();
-    const float w = float(int(screen.x) / 2), h = float(int(screen.y) / 2);
+    const float w = std::floor(screen.x / 2), h = std::floor(screen.y / 2);
     const float fromTop = screen.y - p.y;
     const float distance = std::hypot(p.x - w, fromTop - h);
     // Behind the camera the projection mirrors; such a zombie is off screen whatever its point.
