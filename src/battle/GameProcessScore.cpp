@@ -8,7 +8,6 @@
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
-#include "battle/hud/HudPieces.h"
 #include "battle/hud/Panels.h"
 #include "battle/hud/PlayerInfo.h"
 #include "data/GlobalData.h"

@@ -9,7 +9,7 @@
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
 #include "battle/effects/EffectComponents.h"
-#include "battle/hud/HudPieces.h"
+#include "battle/hud/HudMessages.h"
 #include "battle/hud/Tutorial.h"
 #include "battle/hud/WeaponInfo.h"
 #include "data/battle/GameResultData.h"
