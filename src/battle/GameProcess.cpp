@@ -12,7 +12,7 @@
 #include "battle/actors/Player.h"
 #include "battle/actors/PlayerStats.h"
 #include "battle/actors/Prop.h"
-#include "battle/effects/EffectComponents.h"
+#include "battle/effects/BulletTimeShot.h"
 #include "battle/hud/Arrow.h"
 #include "battle/hud/EnemyCountInfo.h"
 #include "battle/hud/HudButtons.h"

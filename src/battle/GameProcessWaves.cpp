@@ -4,7 +4,7 @@
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
-#include "battle/effects/EffectComponents.h"
+#include "battle/effects/Shockwave.h"
 #include "battle/hud/EnemyCountInfo.h"
 #include "battle/hud/HudButtons.h"
 #include "battle/hud/HudMessages.h"

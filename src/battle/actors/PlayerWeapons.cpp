@@ -3,7 +3,7 @@
 #include "battle/SoundManager.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Player.h"
-#include "battle/effects/EffectComponents.h"
+#include "battle/effects/MuzzleFlash.h"
 #include "battle/hud/Aim.h"
 #include "battle/hud/HudButtons.h"
 #include "battle/hud/WeaponInfo.h"
