@@ -16,7 +16,7 @@
 #include "battle/actors/Prop.h"
 #include "battle/effects/Shockwave.h"
 #include "battle/effects/Spark.h"
-#include "battle/hud/Panels.h"
+#include "battle/hud/GameResult.h"
 #include "battle/pvp/PvPInfo.h"
 #include "battle/pvp/PvPPlayerInfo.h"
 #include "data/GlobalData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "battle/hud/ChildLookup.h"
+#include "battle/hud/PieceHelpers.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Label.h"
 #include "engine/scene/Object.h"

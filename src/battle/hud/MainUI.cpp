@@ -1,6 +1,6 @@
 #include "battle/hud/MainUI.h"
 
-#include "battle/hud/ChildLookup.h"
+#include "battle/hud/PieceHelpers.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/CanvasGroup.h"
 #include "engine/scene/Object.h"
