@@ -68,7 +68,6 @@ public:
     void onCardBookWindowOpen(int cardId) override { makeCardWindow(cardId); }
     void makeCardWindow(int cardId);
     void destoryCardWindow();
-    Object* cardWindow() const { return mCardBookWindow.get(); }
 
     void onStart() override;
     void onDestroy() override;

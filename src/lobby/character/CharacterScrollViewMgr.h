@@ -51,7 +51,6 @@ public:
     /// Told with a row's display order index when the player picks it.
     void setSelectListener(std::function<void(int orderIndex)> listener) { mSelect = std::move(listener); }
     void select(int characterId);
-    int currentIndex() const { return iCurrentIndex; }
 
 private:
     int iCurrentIndex = 0;
