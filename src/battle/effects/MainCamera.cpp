@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 
 namespace vorthane {
@@ -17,6 +18,27 @@ void MainCamera::onCreate() {
     sMC = this;
     if (Camera* camera = object().getComponent<Camera>())
         camera->setImageEffect(this);
+    // What the battle's surfaces draw with, made ready while it loads: the first shot's flash light, the first kill's
+    // dissolve or the first explosion must not hold a frame up.
+    static constexpr std::string_view SHADERS[] = {"Custom/Lightmap",
+                                                   "Custom/Diffuse",
+                                                   "Standard/MobileDiffuse",
+                                                   "Standard/Diffuse",
+                                                   "Custom/Scan",
+                                                   "Custom/Glow",
+                                                   "Custom/Water",
+                                                   "Custom/TransparentLightmap",
+                                                   "Custom/TransparentLightmapDissolve",
+                                                   "Custom/TransparentDissolve",
+                                                   "Particles/Additive",
+                                                   "Particles/AdditiveTexture",
+                                                   "Particles/Alpha",
+                                                   "Particles/AlphaTexture",
+                                                   "Particles/Spark",
+                                                   "Unlit/Shadow",
+                                                   "Unlit/Transparent"};
+    if (Renderer* renderer = Renderer::current())
+        renderer->prepareShaders(SHADERS);
 }
 
 void MainCamera::onDestroy() {
@@ -42,6 +64,10 @@ void MainCamera::renderImage(ImageChain& chain) {
     if (!mMaterial)
         mMaterial = std::make_shared<Material>("Custom/PPE_Ripple");
     Material& m = *mMaterial;
+    int last = -1;
+    for (int i = 0; i < mPPECount; ++i)
+        if (mPostProcessEffectList[size_t(i)].mSize > 0)
+            last = i;
     for (int i = 0; i < mPPECount; ++i) {
         const PostProcessEffect& e = mPostProcessEffectList[size_t(i)];
         if (e.mSize <= 0)
@@ -71,7 +97,7 @@ void MainCamera::renderImage(ImageChain& chain) {
         }
         m.setColor("_Color", e.mColor);
         m.setColor("_AddColor", e.mAddColor);
-        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY);
+        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY, i == last);
     }
     ClearPPE();
 }

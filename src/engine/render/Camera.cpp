@@ -160,7 +160,7 @@ void Camera::render(Renderer& renderer) {
         if (!mChain)
             mChain = std::make_unique<ImageChain>(renderer);
         const glm::ivec4 rect = setup.viewport;
-        mChain->prepare(rect.z, rect.w);
+        mChain->prepare(rect.z, rect.w, mTarget.get(), rect.x, rect.y);
         setup.target = &mChain->current();
         setup.viewport = {0, 0, rect.z, rect.w};
         renderer.renderView(setup, lighting, mItems);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "engine/core/Logging.h"
 #include "engine/input/Screen.h"
@@ -298,6 +299,11 @@ FrameUniforms frameOf(const RenderView& view, const Lighting& lighting, double t
         frame.pointPosition[i] = glm::vec4(lighting.points[i].position, lighting.points[i].range);
         frame.pointColour[i] = glm::vec4(lighting.points[i].colour, 1);
     }
+    // The rest give no light (see renderView).
+    for (size_t i = points; i < FrameUniforms::MaxPointLights; ++i) {
+        frame.pointPosition[i] = glm::vec4(0, 0, 0, 1);
+        frame.pointColour[i] = glm::vec4(0);
+    }
     frame.misc = glm::vec4(static_cast<float>(points), static_cast<float>(time), static_cast<float>(view.viewport.z),
                            static_cast<float>(view.viewport.w));
     return frame;
@@ -325,9 +331,13 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     if (!view.scissor)
         glDisable(GL_SCISSOR_TEST);
     uploadFrame(frameOf(view, lighting, mTime));
-    mPointLights = static_cast<int>(std::min<size_t>(lighting.points.size(), FrameUniforms::MaxPointLights));
+    // Lit shaders come in two programs: without point lights, and with all of them, the unused ones dark. A flash
+    // that adds a light to a view with one already then needs no program that the frame would wait for.
+    mPointLights = lighting.points.empty() ? 0 : FrameUniforms::MaxPointLights;
 
-    // Sort: opaque queues by queue, shader, material, mesh, then near to far; transparent ones far to near.
+    // Sort: opaque queues near to far, transparent ones far to near. Opaque copies of one material and mesh stay
+    // together, as one instanced draw, at the place of the nearest of them: near things fill the depth buffer first,
+    // so that what they hide costs the fragment stage nothing.
     for (DrawItem& item : items) {
         // The middle of what it draws: bent bodies and particles come in world space with no model matrix.
         const glm::vec3 centre(item.model * glm::vec4(item.mesh->bounds().center, 1));
@@ -335,27 +345,28 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     }
     struct Keyed {
         int queue;
-        const Shader* shader;
+        float distance; // the nearest of its group's, for opaque queues
         DrawItem* item;
     };
     std::vector<Keyed> order;
     order.reserve(items.size());
     for (DrawItem& item : items)
-        order.push_back({item.material->renderQueue(), item.material->shader(), &item});
+        order.push_back({item.material->renderQueue(), item.distance, &item});
+    const auto sameGroup = [](const Keyed& a, const Keyed& b) {
+        return a.queue == b.queue && a.item->material == b.item->material && a.item->mesh == b.item->mesh &&
+               a.item->subMesh == b.item->subMesh;
+    };
     std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.queue, a.item->material, a.item->mesh, a.item->subMesh, a.distance) <
+               std::tie(b.queue, b.item->material, b.item->mesh, b.item->subMesh, b.distance);
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        if (!RenderQueue::sortsBackToFront(order[i].queue) && sameGroup(order[i], order[i - 1]))
+            order[i].distance = order[i - 1].distance;
+    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;
-        if (RenderQueue::sortsBackToFront(a.queue))
-            return a.item->distance > b.item->distance;
-        if (a.shader != b.shader)
-            return a.shader < b.shader;
-        if (a.item->material != b.item->material)
-            return a.item->material < b.item->material;
-        if (a.item->mesh != b.item->mesh)
-            return a.item->mesh < b.item->mesh;
-        if (a.item->subMesh != b.item->subMesh)
-            return a.item->subMesh < b.item->subMesh;
-        return a.item->distance < b.item->distance;
+        return RenderQueue::sortsBackToFront(a.queue) ? a.distance > b.distance : a.distance < b.distance;
     });
 
     bool skyDrawn = view.clear != ClearMode::Sky;
@@ -435,6 +446,46 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     mPointLights = 0;
+}
+
+void Renderer::prepareShaders(std::span<const std::string_view> names) {
+    // Each is drawn as in play, from a mesh's vertex arrays with a model matrix of its own, into the window and into a
+    // render texture (where a camera with screen effects draws). The mesh is one triangle on one point: nothing shows.
+    Mesh point("ShaderPreparation");
+    point.positions.assign(3, glm::vec3(0));
+    point.indices = {0, 1, 2};
+    point.finish();
+    RenderTexture scratch(4, 4, true, "ShaderPreparation");
+    const glm::mat4 identity(1);
+    for (RenderTexture* target : {static_cast<RenderTexture*>(nullptr), &scratch}) {
+        bindTarget(target, {0, 0, 4, 4});
+        for (std::string_view name : names) {
+            Shader& shader = mShaders->find(name);
+            for (int lights : {0, FrameUniforms::MaxPointLights}) {
+                if (lights > 0 && !shader.lit())
+                    break;
+                ShaderProgram* program = shader.program({lights});
+                if (!program)
+                    continue;
+                mImpl->use(program->glName());
+                mImpl->apply(shader.state());
+                for (const ShaderProgram::Uniform& uniform : program->properties())
+                    if (uniform.type == GL_SAMPLER_2D) {
+                        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
+                        glBindTexture(GL_TEXTURE_2D, Texture::white()->glName());
+                    }
+                glActiveTexture(GL_TEXTURE0);
+                point.bind();
+                for (GLuint column = 0; column < 4; ++column) {
+                    glDisableVertexAttribArray(VertexAttribute::Model + column);
+                    glVertexAttrib4fv(VertexAttribute::Model + column, &identity[static_cast<int>(column)][0]);
+                }
+                glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+    }
+    glBindVertexArray(0);
+    bindTarget(nullptr, {0, 0, pixelSize().x, pixelSize().y});
 }
 
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ public:
     /// Draws a list for one view: opaque front to back, batched by material and mesh; the sky; transparent back to
     /// front. Culls nothing: the caller has culled. For cameras and canvas models.
     void renderView(const RenderView& view, const Lighting& lighting, std::vector<DrawItem>& items);
+    /// Compiles the named surface shaders with and without point lights, and has the driver build what it builds at a
+    /// program's first draw, for the window and for render textures alike: a light or a surface that first appears in
+    /// play then costs no stall. Nothing that it draws shows.
+    void prepareShaders(std::span<const std::string_view> names);
     /// Draws `source` over the whole of the bound target through `material` (its `_MainTex`), or a plain copy.
     void blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize);
     /// Binds the window or a render texture with a viewport.

@@ -181,12 +181,21 @@ Shader::Shader(std::string name, std::string source,
     };
     expand(source);
     mSource = std::move(expanded);
+    // Its definition aside, a shader that never asks for the light at a vertex draws alike under any point lights:
+    // one program serves them all, and a new light in view compiles nothing.
+    const auto calls = [&](std::string_view name) {
+        size_t count = 0;
+        for (size_t at = mSource.find(name); at != std::string::npos; at = mSource.find(name, at + 1))
+            ++count;
+        return count;
+    };
+    mLit = calls("vertexLight(") > calls("vec3 vertexLight(");
 }
 
 Shader::~Shader() = default;
 
 ShaderProgram* Shader::program(Variant variant) {
-    const int lights = std::clamp(variant.pointLights, 0, FrameUniforms::MaxPointLights);
+    const int lights = mLit ? std::clamp(variant.pointLights, 0, FrameUniforms::MaxPointLights) : 0;
     const int index = lights;
     if (mPrograms[index] || mFailed[index])
         return mPrograms[index].get();

@@ -96,6 +96,8 @@ public:
     const std::map<std::string, PropertyDefault, std::less<>>& defaults() const { return mDefaults; }
     /// The compiled program, or nullptr (with the compiler's log as an error, once) when it does not compile.
     ShaderProgram* program(Variant variant);
+    /// Whether point lights change what it draws; when not, every variant is the same program.
+    bool lit() const { return mLit; }
 
 private:
     std::string mName;
@@ -104,6 +106,7 @@ private:
     std::map<std::string, PropertyDefault, std::less<>> mDefaults;
     static constexpr int VariantCount = FrameUniforms::MaxPointLights + 1;
     std::unique_ptr<ShaderProgram> mPrograms[VariantCount];
+    bool mLit = false;
     bool mFailed[VariantCount] = {};
 };
 

@@ -203,6 +203,37 @@ TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
     EXPECT_NEAR(pixel.b, 64, 2);
 }
 
+TEST_F(RenderTest, theLastScreenPassDrawsStraightIntoTheTargetAndLeavesNothingToCopy) {
+    ImageChain chain(*renderer);
+    const glm::ivec2 half = SIZE / 2;
+    // The picture ends in the upper right quarter of the window, over a grey that must stay around it.
+    chain.prepare(half.x, half.y, nullptr, half.x, half.y);
+    RenderView grey = viewFrom({0, 0, -3}, {0, 0, 0}, SIZE);
+    grey.clear = ClearMode::Colour;
+    grey.clearColour = {0.25f, 0.25f, 0.25f, 1};
+    std::vector<DrawItem> none;
+    renderer->renderView(grey, dusk(), none);
+    RenderView view = viewFrom({0, 0, -3}, {0, 0, 0}, half);
+    view.target = &chain.current();
+    view.clear = ClearMode::Colour;
+    view.clearColour = {1, 1, 1, 1};
+    renderer->renderView(view, dusk(), none);
+
+    Material redden("Custom/PPE_Blur");
+    redden.setColor("_Color", {1, 0.5f, 0.5f, 1});
+    redden.setFloat("_TextureWidth", half.x);
+    redden.setFloat("_TextureHeight", half.y);
+    chain.apply(redden, false, true);
+    // Copying the picture now would put back the white it was before the pass.
+    chain.finish(nullptr, half.x, half.y, half.x, half.y);
+    const Image image = renderer->readPixels();
+    const glm::u8vec4 inside = image.pixelFromBottom(half.x + half.x / 2, half.y + half.y / 2);
+    EXPECT_NEAR(inside.r, 255, 2);
+    EXPECT_NEAR(inside.g, 128, 2);
+    const glm::u8vec4 outside = image.pixelFromBottom(half.x / 2, half.y / 2);
+    EXPECT_NEAR(outside.r, 64, 2);
+}
+
 } // namespace
 } // namespace vorthane::test
 

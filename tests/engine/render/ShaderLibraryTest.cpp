@@ -27,6 +27,24 @@ TEST_F(RenderTest, everyShaderOfTheContentCompiles) {
     EXPECT_GE(checked, 20);
 }
 
+// A shader that takes no light at its vertices draws alike under any point lights: one program for all, so that a
+// flash coming into view compiles nothing. The lit ones get a program for each count, which preparing makes ahead of
+// play without leaving anything on the picture.
+TEST_F(RenderTest, onlyShadersLitAtTheirVerticesCompileForEachCountOfPointLights) {
+    Shader& spark = renderer->shaders().find("Particles/Additive");
+    EXPECT_FALSE(spark.lit());
+    EXPECT_EQ(spark.program({0}), spark.program({3}));
+    Shader& body = renderer->shaders().find("Custom/Lightmap");
+    EXPECT_TRUE(body.lit());
+    EXPECT_NE(body.program({0}), body.program({3}));
+
+    renderer->bindTarget(nullptr, {0, 0, SIZE.x, SIZE.y});
+    const Image before = renderer->readPixels();
+    const std::string_view names[] = {"Custom/Lightmap", "Particles/Additive", "Unlit/Shadow"};
+    renderer->prepareShaders(names);
+    EXPECT_EQ(renderer->readPixels().pixelFromBottom(1, 1), before.pixelFromBottom(1, 1));
+}
+
 TEST_F(RenderTest, pragmasSayHowAShaderDraws) {
     auto none = [](std::string_view) { return std::optional<std::string>(); };
     const Shader glass("Glass",
