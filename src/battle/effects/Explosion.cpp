@@ -20,27 +20,13 @@ void Explosion::onStep() {
 }
 
 void ExplosionArea::onCreate() {
-    mLight = object().getComponentInChildren<Light>(true);
+    takeLight();
     transform().setRotation(transform().rotation() * eulerToQuat({0, randFloat(0, 360), 0}));
-    mIntencity = 50;
-    mTotalFrame = 12;
-    if (mLight)
-        mLight->intensity = mIntencity;
 }
 
 void ExplosionArea::SetLightRange(float range) {
     if (mLight)
         mLight->range = range;
-}
-
-void ExplosionArea::onStep() {
-    if (mFrame < mTotalFrame) {
-        mIntencity = 50.0f * float(mTotalFrame - mFrame) / float(mTotalFrame);
-        if (mLight)
-            mLight->intensity = mIntencity;
-    } else
-        destroy(object());
-    ++mFrame;
 }
 
 } // namespace vorthane

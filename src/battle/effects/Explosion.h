@@ -1,10 +1,9 @@
 #pragma once
 
+#include "battle/effects/FadingLight.h"
 #include "engine/scene/Component.h"
 
 namespace vorthane {
-
-class Light;
 
 /// An explosion's object: it removes itself after 12 physics steps.
 class Explosion : public Component {
@@ -15,18 +14,15 @@ private:
     int mFrame = 0;
 };
 
-/// The flash of an explosion: a point light that fades over 12 steps.
-class ExplosionArea : public Component {
+/// The flash of an explosion: a point light that dims evenly to nothing over 12 steps.
+class ExplosionArea : public FadingLight {
 public:
+    ExplosionArea() : FadingLight(50, 12) {}
     void onCreate() override;
-    void onStep() override;
     void SetLightRange(float range);
 
 private:
-    float mIntencity = 50;
-    int mFrame = 0;
-    int mTotalFrame = 12;
-    Light* mLight = nullptr;
+    float fadedIntensity() const override { return 50.0f * float(mTotalFrame - mFrame) / float(mTotalFrame); }
 };
 
 } // namespace vorthane

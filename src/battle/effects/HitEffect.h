@@ -1,22 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "battle/effects/FadingLight.h"
 
 namespace vorthane {
 
-class Light;
-
-/// The light of a bullet's hit, fading over 15 steps.
-class HitEffect : public Component {
+/// The light of a bullet's hit, losing a fifth of its brightness each step for 15 steps.
+class HitEffect : public FadingLight {
 public:
-    void onStart() override;
-    void onStep() override;
+    HitEffect() : FadingLight(35, 15) {}
+    void onStart() override { takeLight(); }
 
 private:
-    float mIntencity = 35;
-    int mFrame = 0;
-    int mTotalFrame = 15;
-    Light* mLight = nullptr;
+    float fadedIntensity() const override { return mIntencity * 0.8f; }
 };
 
 } // namespace vorthane

@@ -1,4 +1,4 @@
-#include "battle/effects/HitEffect.h"
+#include "battle/effects/FadingLight.h"
 
 #include "engine/render/Light.h"
 #include "engine/scene/Object.h"
@@ -6,17 +6,15 @@
 
 namespace vorthane {
 
-void HitEffect::onStart() {
+void FadingLight::takeLight() {
     mLight = object().getComponentInChildren<Light>(true);
-    mIntencity = 35;
-    mTotalFrame = 15;
     if (mLight)
         mLight->intensity = mIntencity;
 }
 
-void HitEffect::onStep() {
+void FadingLight::onStep() {
     if (mFrame < mTotalFrame) {
-        mIntencity *= 0.8f;
+        mIntencity = fadedIntensity();
         if (mLight)
             mLight->intensity = mIntencity;
     } else
