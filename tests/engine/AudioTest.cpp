@@ -116,5 +116,41 @@ TEST_F(AudioTest, ALoopedSourcePlaysUntilItsObjectGoes) {
     EXPECT_EQ(audio.play("Sounds/Missing"), NO_VOICE);
 }
 
+TEST_F(AudioTest, MusicStreamsOneAtATimeAtItsVolume) {
+    std::filesystem::create_directories(mFolder / "Music");
+    writeSquareWave(mFolder / "Music" / "Theme.wav", 8000, 0.3f);
+    writeSquareWave(mFolder / "Music" / "Other.wav", 8000, 0.3f);
+    const std::filesystem::path output = mFolder / "music.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        Audio audio;
+        ASSERT_FALSE(audio.silent());
+        EXPECT_TRUE(audio.preload("Music/Theme"));
+        EXPECT_FALSE(audio.preload("Music/Missing"));
+        const Voice first = audio.play("Music/Other", 0.25f, true);
+        ASSERT_NE(first, NO_VOICE);
+        // A second piece of music takes the place of the first; sounds play beside it.
+        const Voice theme = audio.play("Music/Theme", 0.5f);
+        EXPECT_FALSE(audio.playing(first));
+        EXPECT_TRUE(audio.playing(theme));
+        const Voice beep = audio.play("Sounds/Beep", 0.5f);
+        EXPECT_TRUE(audio.playing(beep));
+        EXPECT_EQ(audio.play("Music/Missing"), NO_VOICE);
+        EXPECT_TRUE(audio.playing(theme));
+        for (int i = 0; i < 50 && audio.playing(theme); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(audio.playing(theme));
+        // What does not play is let go of; what plays goes on.
+        const Voice looped = audio.play("Music/Theme", 1, true);
+        audio.trim();
+        EXPECT_TRUE(audio.playing(looped));
+        audio.stop(looped);
+        EXPECT_FALSE(audio.playing(looped));
+    }
+    // The two halves, music and sound, add up to the sound's full loudness.
+    EXPECT_NEAR(peak(output), 8000, 300);
+}
+
 } // namespace
 } // namespace vorthane::test

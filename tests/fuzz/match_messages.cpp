@@ -71,9 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             asHandshake.InitGetPos();
             now += 60'000;
             const bool started = handshake.started();
-            const auto step = handshake.receive(asHandshake, "me", guard, now);
+            // Half the inputs come from the player they name, so that the guard is reached as often as not.
+            const std::string sender = message && data[0] & 8 ? message->playerId : std::string("peer");
+            const auto step = handshake.receive(asHandshake, "me", sender, guard, now);
             if (step.answer && (!message || message->type != vorthane::pvp::MatchingMessage::REQUEST || started ||
-                                step.answer->verdict != handshake.verdict() || step.answer->playerId != "me"))
+                                message->playerId != sender || step.answer->verdict != handshake.verdict() ||
+                                step.answer->playerId != "me"))
+                std::abort();
+            if (step.start && message && message->playerId != sender)
                 std::abort();
             if (step.start && (++starts > 1 || !message || message->type != vorthane::pvp::MatchingMessage::ANSWER))
                 std::abort();

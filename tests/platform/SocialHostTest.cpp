@@ -172,6 +172,10 @@ TEST_F(SocialHost, TwoPlayersMatchAndExchangeFramedPackets) {
     // Both sides number the players alike: the first id in byte order is 0.
     const std::string bobId = bob->listener->self();
     EXPECT_EQ(roster->GetPlayerNumber(bobId), bobId < SocialMgr::Multiplay_GetMyPlayer()->GetParticipantId() ? 0 : 1);
+    // Each entry knows the player behind it, as the host signed them in, which is what the matching trusts.
+    ASSERT_TRUE(SocialMgr::Multiplay_GetPlayer(bobId));
+    EXPECT_EQ(SocialMgr::Multiplay_GetPlayer(bobId)->GetPlayerId(), bob->services.playerId());
+    EXPECT_EQ(SocialMgr::Multiplay_GetMyPlayer()->GetPlayerId(), alice->services.playerId());
 
     const std::vector<uint8_t> message{3, 0, 0, 0, 'h', 'i'};
     SocialMgr::Multiplay_SendPacketToAll(SocialMgr::RELIABLE, message, 0, static_cast<int>(message.size()));

@@ -109,6 +109,8 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
         GlobalData::calDiamondCount(*number - GlobalData::getDiamondCount());
     else if (key == "levelPoint")
         GlobalData::setLevelPoint(*number);
+    else if (key == "tickets" && *number >= 0)
+        GlobalData::addCardTicketCount(int(*number) - GlobalData::getCardTicketCount());
     else if (key == "tutorial")
         GlobalData::getTutorialHandler().setState(int(*number));
     else if (key == "language")
@@ -120,7 +122,7 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
                 weapon.setDurability(float(*number) / 100.0f);
         }
     else
-        return "KEY is one of coins, diamonds, levelPoint, tutorial, language or condition (0 to 100)";
+        return "KEY is one of coins, diamonds, levelPoint, tickets, tutorial, language or condition (0 to 100)";
     DataStoreHandler::save();
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "battle/pvp/PvPMatching.h"
 
 #include "data/records/PvPMatchingCheck.h"
+#include "engine/core/Logging.h"
 
 namespace vorthane {
 
@@ -16,14 +17,18 @@ std::optional<pvp::MatchingMessage> PvPMatching::roomReady(const std::string& ow
     return pvp::MatchingMessage{pvp::MatchingMessage::REQUEST, false, ownId};
 }
 
-PvPMatching::Step PvPMatching::receive(DataQueue& packet, const std::string& ownId, PvPMatchingCheck& guard,
-                                       int64_t now) {
+PvPMatching::Step PvPMatching::receive(DataQueue& packet, const std::string& ownId, const std::string& senderId,
+                                       PvPMatchingCheck& guard, int64_t now) {
     Step step;
     if (mStarted)
         return step;
     const std::optional<pvp::MatchingMessage> message = pvp::MatchingMessage::readPacket(packet);
     if (!message)
         return step;
+    if (message->playerId != senderId) {
+        logWarning("A matching message was dropped: it speaks for another player than its sender");
+        return step;
+    }
     if (message->type == pvp::MatchingMessage::REQUEST) {
         bPvPMatchingResult = guard.checkMatching(message->playerId, now);
         step.answer = pvp::MatchingMessage{pvp::MatchingMessage::ANSWER, bPvPMatchingResult, ownId};

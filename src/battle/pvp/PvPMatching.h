@@ -26,8 +26,11 @@ public:
     void newRoom();
     /// The room is ready: the request to send, only the first time in a room.
     std::optional<pvp::MatchingMessage> roomReady(const std::string& ownId);
-    /// Reads one whole packet. Once both sides agreed, further packets call for nothing, so that a match starts once.
-    Step receive(DataQueue& packet, const std::string& ownId, PvPMatchingCheck& guard, int64_t now);
+    /// Reads one whole packet from the participant whom the room knows as the player `senderId`. Once both sides
+    /// agreed, further packets call for nothing, so that a match starts once. A message that speaks for another
+    /// player than its sender is dropped: the rematch guard judges and records only the player really met.
+    Step receive(DataQueue& packet, const std::string& ownId, const std::string& senderId, PvPMatchingCheck& guard,
+                 int64_t now);
 
     bool verdict() const { return bPvPMatchingResult; }
     bool started() const { return mStarted; }

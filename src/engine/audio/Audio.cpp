@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,6 +19,18 @@ constexpr int OUTPUT_CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
 
 Audio* sCurrent = nullptr;
+
+/// Gives back what the mixer's conversion to the device's format left over: it sizes the samples for its widest
+/// step (a mono clip becomes floats and then stereo on the way), several times what the clip needs in the end.
+void shrink(Mix_Chunk& chunk) {
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen))
+        chunk.abuf = static_cast<Uint8*>(fitted);
+}
+
+/// Whether a clip streams from its file.
+bool streamed(std::string_view clip) {
+    return clip.starts_with("Music/");
+}
 
 /// Amplifies a channel's samples past the mixer's own volume, which stops at 1, and clips them.
 void amplify(int, void* stream, int length, void* data) {
@@ -42,6 +55,14 @@ struct Audio::Chunk {
     }
 };
 
+struct Audio::Stream {
+    Mix_Music* data = nullptr;
+    ~Stream() {
+        if (data)
+            Mix_FreeMusic(data);
+    }
+};
+
 Audio::Audio() {
     sCurrent = this;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -63,6 +84,8 @@ Audio::Audio() {
 Audio::~Audio() {
     if (mOpen) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        mMusic.reset();
         Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         for (int channel = 0; channel < VOICES; ++channel)
             Mix_UnregisterAllEffects(channel);
@@ -87,6 +110,8 @@ Audio::Chunk* Audio::chunk(std::string_view clip) {
         loaded->data = Mix_LoadWAV(file->c_str());
         if (!loaded->data)
             logWarning("cannot read sound {}: {}", clip, Mix_GetError());
+        else if (loaded->data->allocated)
+            shrink(*loaded->data);
     } else
         logWarning("missing sound {}", clip);
     // A missing clip is remembered too, so that it is reported once.
@@ -94,12 +119,59 @@ Audio::Chunk* Audio::chunk(std::string_view clip) {
 }
 
 bool Audio::preload(std::string_view clip) {
-    return mOpen && chunk(clip)->data != nullptr;
+    if (!mOpen)
+        return false;
+    if (streamed(clip))
+        return Resources::file(clip, {".ogg", ".wav"}).has_value();
+    return chunk(clip)->data != nullptr;
+}
+
+void Audio::trim() {
+    if (!mOpen)
+        return;
+    std::set<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < VOICES; ++channel)
+        if (Mix_Playing(channel))
+            playing.insert(Mix_GetChunk(channel));
+    // Missing clips stay remembered: they cost nothing and are reported once.
+    std::erase_if(mChunks,
+                  [&](const auto& entry) { return entry.second->data && !playing.contains(entry.second->data); });
+    if (!Mix_PlayingMusic())
+        mMusic.reset();
+}
+
+Voice Audio::playMusic(std::string_view clip, float volume, bool loop) {
+    const auto file = Resources::file(clip, {".ogg", ".wav"});
+    if (!file) {
+        logWarning("missing sound {}", clip);
+        return NO_VOICE;
+    }
+    Mix_HaltMusic();
+    mMusic.reset();
+    auto stream = std::make_unique<Stream>();
+    stream->data = Mix_LoadMUS(file->c_str());
+    if (!stream->data) {
+        logWarning("cannot read sound {}: {}", clip, Mix_GetError());
+        return NO_VOICE;
+    }
+    Channel& slot = mChannels[MUSIC];
+    slot.volume = std::max(volume, 0.0f);
+    applyVolume(MUSIC);
+    if (Mix_PlayMusic(stream->data, loop ? -1 : 1) != 0) {
+        logWarning("cannot play sound {}: {}", clip, Mix_GetError());
+        return NO_VOICE;
+    }
+    if (mPaused)
+        Mix_PauseMusic();
+    mMusic = std::move(stream);
+    return ++slot.generation * SLOTS + MUSIC;
 }
 
 Voice Audio::play(std::string_view clip, float volume, bool loop) {
     if (!mOpen)
         return NO_VOICE;
+    if (streamed(clip))
+        return playMusic(clip, volume, loop);
     Chunk* found = chunk(clip);
     if (!found->data)
         return NO_VOICE;
@@ -114,21 +186,24 @@ Voice Audio::play(std::string_view clip, float volume, bool loop) {
     applyVolume(channel);
     if (Mix_PlayChannel(channel, found->data, loop ? -1 : 0) != channel)
         return NO_VOICE;
-    const Voice voice = ++slot.generation * VOICES + channel;
-    return voice;
+    return ++slot.generation * SLOTS + channel;
 }
 
 int Audio::channelOf(Voice voice) const {
     if (!mOpen || voice < 0)
         return -1;
-    const int channel = static_cast<int>(voice % VOICES);
-    if (mChannels[static_cast<size_t>(channel)].generation != voice / VOICES || !Mix_Playing(channel))
+    const int channel = static_cast<int>(voice % SLOTS);
+    if (mChannels[static_cast<size_t>(channel)].generation != voice / SLOTS)
+        return -1;
+    if (channel == MUSIC ? !Mix_PlayingMusic() : !Mix_Playing(channel))
         return -1;
     return channel;
 }
 
 void Audio::stop(Voice voice) {
-    if (const int channel = channelOf(voice); channel >= 0)
+    if (const int channel = channelOf(voice); channel == MUSIC)
+        Mix_HaltMusic();
+    else if (channel >= 0)
         Mix_HaltChannel(channel);
 }
 
@@ -146,13 +221,17 @@ void Audio::setVolume(Voice voice, float volume) {
 void Audio::setMasterVolume(float volume) {
     mMaster = std::max(volume, 0.0f);
     if (mOpen)
-        for (int channel = 0; channel < VOICES; ++channel)
+        for (int channel = 0; channel < SLOTS; ++channel)
             applyVolume(channel);
 }
 
 void Audio::applyVolume(int channel) {
     Channel& slot = mChannels[static_cast<size_t>(channel)];
     const float volume = slot.volume * mMaster;
+    if (channel == MUSIC) {
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
+        return;
+    }
     Mix_Volume(channel, static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
     slot.gain.store(std::max(volume, 1.0f), std::memory_order_relaxed);
 }
@@ -162,10 +241,13 @@ void Audio::input() {
     if (!mOpen || paused == mPaused)
         return;
     mPaused = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 } // namespace vorthane

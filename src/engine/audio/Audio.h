@@ -18,6 +18,8 @@ constexpr Voice NO_VOICE = -1;
 
 /// The sound device and the decoded clips ("Sounds/Shot" -> Sounds/Shot.wav or .ogg). Without a device the game
 /// runs silent: every call still succeeds and plays nothing. Volumes may go above 1, which amplifies.
+/// Clips under "Music/" are long: they stream from their file rather than being decoded whole, one at a time (a
+/// second stops the first), and their volume stops at 1.
 class Audio : public System {
 public:
     static constexpr int VOICES = 32;
@@ -38,14 +40,20 @@ public:
     void setVolume(Voice voice, float volume);
     /// Scales every voice, for muting the whole game.
     void setMasterVolume(float volume);
-    /// Decodes a clip ahead of its first use; false when it is missing or unreadable.
+    /// Decodes a clip ahead of its first use; false when it is missing or unreadable. Music is only looked for.
     bool preload(std::string_view clip);
+    /// Lets go of the decoded clips that are not playing.
+    void trim() override;
 
     /// Pauses and resumes the voices with the app.
     void input() override;
 
 private:
     struct Chunk;
+    struct Stream;
+    /// The voices' slots: the mixer's channels, then the one of the music.
+    static constexpr int SLOTS = VOICES + 1;
+    static constexpr int MUSIC = VOICES;
     struct Channel {
         std::atomic<float> gain = 1;
         int64_t generation = 0;
@@ -53,6 +61,7 @@ private:
     };
 
     Chunk* chunk(std::string_view clip);
+    Voice playMusic(std::string_view clip, float volume, bool loop);
     int channelOf(Voice voice) const;
     void applyVolume(int channel);
 
@@ -60,7 +69,8 @@ private:
     bool mPaused = false;
     float mMaster = 1;
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> mChunks;
-    std::array<Channel, VOICES> mChannels;
+    std::unique_ptr<Stream> mMusic;
+    std::array<Channel, SLOTS> mChannels;
 };
 
 } // namespace vorthane

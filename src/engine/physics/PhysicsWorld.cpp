@@ -95,8 +95,17 @@ glm::vec3 angularFactors(Constraints constraints) {
                        Constraints::FreezeRotationZ);
 }
 
+/// Contact pools a quarter of the library's own size, which are resident from the start; what does not fit in them
+/// comes from the heap.
+static btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 struct PhysicsWorld::State {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     SweepBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

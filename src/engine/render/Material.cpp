@@ -31,10 +31,27 @@ glm::vec4 colourOf(const Value& value) {
 }
 } // namespace
 
+namespace {
+struct MaterialCache {
+    std::mutex guard;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> entries;
+};
+MaterialCache& materialCache() {
+    static MaterialCache instance;
+    return instance;
+}
+} // namespace
+
+void Material::trimCache() {
+    MaterialCache& all = materialCache();
+    std::lock_guard lock(all.guard);
+    std::erase_if(all.entries, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<Material> Material::load(std::string_view path) {
-    static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<Material>, std::less<>> cache;
-    std::lock_guard lock(guard);
+    MaterialCache& all = materialCache();
+    std::lock_guard lock(all.guard);
+    auto& cache = all.entries;
     auto found = cache.find(path);
     if (found != cache.end())
         return found->second;

@@ -25,6 +25,8 @@ public:
     /// {"shader": "Custom/Diffuse", "queue": 3000, "colors": {"_Color": "#ffffff"}, "floats": {"_Cut": 0},
     ///  "textures": {"_MainTex": "Textures/Smoke"}}. A missing or broken file is logged and gives a plain material.
     static std::shared_ptr<Material> load(std::string_view path);
+    /// Forgets the loaded materials that nothing else holds.
+    static void trimCache();
 
     const std::string& shaderName() const { return mShaderName; }
     /// Takes effect at the next draw; the properties stay.

@@ -205,6 +205,12 @@ void Models::clearCache() {
     sModels.clear();
 }
 
+void Models::trimCache() {
+    std::lock_guard lock(sGuard);
+    // A missing or broken model stays remembered, so that it is reported once.
+    std::erase_if(sModels, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 Object& instantiateModel(std::string_view path, Transform* parent) {
     std::shared_ptr<const ModelPrototype> model = Models::get(path);
     if (!model)

@@ -29,6 +29,8 @@ public:
     /// The inverse bind matrices of a skin of the model that a mesh reference names.
     static std::vector<glm::mat4> inverseBind(std::string_view meshReference, int skin);
     static void clearCache();
+    /// Forgets the models that nothing else holds.
+    static void trimCache();
 };
 
 /// Makes a model's node tree as objects under `parent` (or at the roots of the active scene): mesh nodes get a

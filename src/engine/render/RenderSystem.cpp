@@ -1,6 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Models.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
 namespace vorthane {
@@ -17,6 +20,13 @@ RenderSystem::~RenderSystem() = default;
 
 std::optional<Image> RenderSystem::takeCapture() {
     return std::exchange(mCapture, std::nullopt);
+}
+
+void RenderSystem::trim() {
+    // Models hold materials, and materials hold pictures.
+    Models::trimCache();
+    Material::trimCache();
+    Texture::trimCache();
 }
 
 void RenderSystem::draw() {

@@ -23,6 +23,8 @@ public:
     std::optional<Image> takeCapture();
 
     void draw() override;
+    /// Forgets the models, materials and pictures that only the old scenes used.
+    void trim() override;
 
 private:
     std::unique_ptr<Renderer> mRenderer;

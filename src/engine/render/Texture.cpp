@@ -47,21 +47,38 @@ std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& file) {
     return image ? std::make_shared<Texture>(std::move(*image), file.stem().string()) : nullptr;
 }
 
+namespace {
+struct TextureCache {
+    std::mutex guard;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> entries;
+};
+TextureCache& textureCache() {
+    static TextureCache instance;
+    return instance;
+}
+} // namespace
+
+void Texture::trimCache() {
+    TextureCache& all = textureCache();
+    std::lock_guard lock(all.guard);
+    std::erase_if(all.entries, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<Texture> Texture::load(std::string_view path) {
-    static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
-    std::lock_guard lock(guard);
+    TextureCache& all = textureCache();
+    std::lock_guard lock(all.guard);
+    auto& cache = all.entries;
     auto found = cache.find(path);
     if (found != cache.end())
         return found->second;
     std::shared_ptr<Texture> texture;
     if (std::optional<std::filesystem::path> file = Resources::file(path, {".png"}))
-        texture = fromFile(*file);
+        if ((texture = fromFile(*file)))
+            texture->mSource = std::move(*file);
     if (!texture) {
         logError("there is no picture {}", path);
         texture = white();
     }
-    texture->mKeepPixels = true;
     cache.emplace(std::string(path), texture);
     return texture;
 }
@@ -101,6 +118,8 @@ uint32_t Texture::glName() {
         mGlName = 0;
         if (mKeep)
             mPending = *mKeep;
+        else if (!mSource.empty() && !(mPending = Image::load(mSource)))
+            logError("cannot read the picture {} again", mSource.string());
     }
     if (mPending) {
         mGeneration = gl::contextGeneration();

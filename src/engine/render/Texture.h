@@ -27,6 +27,8 @@ public:
     static std::shared_ptr<Texture> fromFile(const std::filesystem::path& file);
     /// The PNG resource at a path ("Textures/Smoke"), read once and shared; white (and an error) when missing.
     static std::shared_ptr<Texture> load(std::string_view path);
+    /// Forgets the pictures read by `load` that nothing else holds.
+    static void trimCache();
     /// One white pixel, what an unset texture property samples.
     static const std::shared_ptr<Texture>& white();
 
@@ -55,7 +57,9 @@ protected:
 
 private:
     std::optional<Image> mPending;
-    /// Shared textures that outlive a window keep their pixels, to upload again into the next one.
+    /// Shared textures outlive a window. One read from a file reads it again for the next window rather than keep a
+    /// copy of its pixels beside the card's; any other keeps its pixels.
+    std::filesystem::path mSource;
     bool mKeepPixels = false;
     std::optional<Image> mKeep;
 };

@@ -149,6 +149,11 @@ void Engine::setFocused(bool focused) {
         setPaused(!focused);
 }
 
+void Engine::trimSystems() {
+    for (const auto& system : mSystems)
+        system->trim();
+}
+
 void Engine::shutdown() {
     SceneManager::instance().clear();
     while (!mSystems.empty())

@@ -44,6 +44,10 @@ public:
     bool pauseOnFocusLoss = true;
     int targetFrameRate = 60;
 
+    /// At a scene change, between the old scenes' going and the new one's coming: each system lets go of what only
+    /// the old scenes used.
+    void trimSystems();
+
     /// Destroys every object (with their handlers) and then the systems.
     void shutdown();
 

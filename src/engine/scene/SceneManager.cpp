@@ -4,8 +4,11 @@
 #include <future>
 #include <optional>
 
+#include <malloc.h>
+
 #include "engine/core/Environment.h"
 #include "engine/core/Logging.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Prototype.h"
@@ -169,6 +172,7 @@ void SceneManager::applyPendingLoads() {
                 if (!scene->persistent())
                     emptyScene(*scene);
             std::erase_if(mScenes, [](const std::unique_ptr<Scene>& scene) { return !scene->persistent(); });
+            Engine::instance().trimSystems();
         }
         auto scene = std::make_unique<Scene>(load.name);
         Scene& made = *scene;
@@ -180,6 +184,10 @@ void SceneManager::applyPendingLoads() {
         } catch (const std::exception& error) {
             logError("cannot load scene {}: {}", load.name, error.what());
         }
+        // The old scenes and the reading leave freed pages all over the heap: they go back to the system, so that
+        // one scene's peak is not carried into the next.
+        if (load.mode == LoadMode::Single)
+            malloc_trim(0);
         if (load.progress) {
             load.progress->mProgress = 1;
             load.progress->mDone = true;

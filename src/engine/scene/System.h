@@ -16,6 +16,9 @@ public:
     virtual void animate(float /*seconds*/) {}
     /// After the late handlers, when the frame is drawn.
     virtual void draw() {}
+    /// At a scene change, once the old scenes' objects are gone and before the new one's are made: let go of what
+    /// only they used.
+    virtual void trim() {}
 };
 
 } // namespace vorthane

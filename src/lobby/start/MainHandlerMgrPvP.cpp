@@ -117,7 +117,7 @@ void MainHandlerMgr::onMatchingMessage(MultiplayPlayer* participant) {
     if (!participant)
         return;
     while (std::optional<DataQueue> packet = participant->GetPacketData()) {
-        const PvPMatching::Step step = mMatching.receive(*packet, SocialMgr::getPlayerID(),
+        const PvPMatching::Step step = mMatching.receive(*packet, SocialMgr::getPlayerID(), participant->GetPlayerId(),
                                                          GlobalData::getPvPMatchingCheck(), Times::getNowTime());
         if (step.answer)
             send(*step.answer);

@@ -36,6 +36,9 @@ public:
 
     const std::string& GetParticipantId() const { return mParticipantId; }
     void SetName(std::optional<std::string> name) { mName = std::move(name); }
+    /// The game-services player behind the participant, as the room names it; empty while the room has not said.
+    void SetPlayerId(std::string playerId) { mPlayerId = std::move(playerId); }
+    const std::string& GetPlayerId() const { return mPlayerId; }
     const std::optional<std::string>& GetName() const { return mName; }
     void Ready(bool ready) { mIsReady = ready; }
     bool IsReady() const { return mIsReady; }
@@ -46,6 +49,7 @@ private:
 
     std::string mParticipantId;
     std::optional<std::string> mName;
+    std::string mPlayerId;
     bool mIsReady = false;
     std::vector<uint8_t> mPacketBuffer;
     int mPacketBufferOffset = 0;

@@ -515,6 +515,8 @@ void SocialMgr::rebuildRoster() {
             if (member.participant.empty())
                 continue;
             mMultiplayManager->AddMultiplayPlayer(member.participant);
+            if (MultiplayPlayer* entry = mMultiplayManager->GetMultiplayPlayer(member.participant))
+                entry->SetPlayerId(member.player);
             if (member.participant == self || (!me.empty() && member.player == me)) {
                 mMyParticipantId = member.participant;
                 if (MultiplayPlayer* entry = mMultiplayManager->GetMultiplayPlayer(member.participant))

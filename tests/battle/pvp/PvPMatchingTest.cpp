@@ -31,7 +31,7 @@ protected:
 
     PvPMatching::Step receive(const MatchingMessage& message, int64_t now = NOW) {
         DataQueue packet = packetOf(message);
-        return handshake.receive(packet, "me", guard, now);
+        return handshake.receive(packet, "me", "rival", guard, now);
     }
 
     PvPMatching handshake;
@@ -75,7 +75,22 @@ TEST_F(PvPMatchingTest, NoMatchWithoutBothVerdicts) {
     EXPECT_FALSE(receive(no).start);
     // A broken message is dropped and answers nothing.
     DataQueue broken(std::span<const uint8_t>(std::vector<uint8_t>{12, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_FALSE(handshake.receive(broken, "me", guard, NOW).answer);
+    EXPECT_FALSE(handshake.receive(broken, "me", "rival", guard, NOW).answer);
+}
+
+TEST_F(PvPMatchingTest, AMessageForAnotherPlayerThanItsSenderIsDropped) {
+    // The room says who sent it; a request naming someone else would slip a recent opponent past the guard.
+    const MatchingMessage posing{MatchingMessage::REQUEST, false, "someone else"};
+    DataQueue asked = packetOf(posing);
+    EXPECT_FALSE(handshake.receive(asked, "me", "rival", guard, NOW).answer);
+    EXPECT_TRUE(receive(request).answer->verdict);
+    // Nor does an answer in another's name start the match or enter that name in the guard.
+    const MatchingMessage posingYes{MatchingMessage::ANSWER, true, "someone else"};
+    DataQueue answered = packetOf(posingYes);
+    EXPECT_FALSE(handshake.receive(answered, "me", "rival", guard, NOW).start);
+    EXPECT_EQ(guard.searchMatchingID("someone else"), -1);
+    EXPECT_TRUE(receive(yes).start);
+    EXPECT_GE(guard.searchMatchingID("rival"), 0);
 }
 
 } // namespace

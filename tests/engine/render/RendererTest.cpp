@@ -2,9 +2,11 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "RenderFixture.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/ImageChain.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace vorthane::test {
 namespace {
@@ -176,6 +178,52 @@ TEST_F(RenderTest, renderTexturesKeepWhatWasDrawnIntoThem) {
 
 namespace vorthane::test {
 namespace {
+
+/// What a texture holds on the card, rows from the top as in its picture.
+Image cardPixels(Texture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glName(), 0);
+    Image image(texture.width(), texture.height());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    image.flipRows();
+    return image;
+}
+
+TEST_F(RenderTest, aSharedPictureIsReadAgainForTheNextWindowAndForgottenWhenUnused) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        fmt::format("vorthane-pictures-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    std::filesystem::create_directories(root / "Pictures");
+    Image picture(3, 2, {10, 20, 30, 255});
+    picture.setPixel(0, 0, {200, 100, 50, 255});
+    ASSERT_TRUE(picture.savePng(root / "Pictures" / "Dot.png"));
+    Resources::setRoot(root);
+
+    std::shared_ptr<Texture> texture = Texture::load("Pictures/Dot");
+    EXPECT_EQ(cardPixels(*texture).pixel(0, 0), glm::u8vec4(200, 100, 50, 255));
+    renderer.reset();
+    SetUp();
+    const Image again = cardPixels(*texture);
+    EXPECT_EQ(again.pixel(0, 0), glm::u8vec4(200, 100, 50, 255));
+    EXPECT_EQ(again.pixel(2, 1), glm::u8vec4(10, 20, 30, 255));
+
+    // Held, it stays the one shared picture; let go of, a trim forgets it.
+    Texture::trimCache();
+    EXPECT_EQ(Texture::load("Pictures/Dot"), texture);
+    const std::weak_ptr<Texture> watched = texture;
+    texture.reset();
+    EXPECT_FALSE(watched.expired());
+    Texture::trimCache();
+    EXPECT_TRUE(watched.expired());
+
+    Resources::setRoot({});
+    std::filesystem::remove_all(root);
+}
 
 TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
     ImageChain chain(*renderer);

@@ -8,6 +8,7 @@ Usage: BeatTheBot.py DRIVE WORKDIR [SEED]
 """
 import json
 import math
+import os
 import shutil
 import subprocess
 import sys
@@ -19,10 +20,17 @@ game = subprocess.Popen([drive, "--data-dir", work, "--seed", seed, "--real-time
                         stdout=subprocess.PIPE, stderr=open(work + ".log", "w"), text=True, bufsize=1)
 
 
+# The game's clock, in frames of 1/60 s: a run says how many it took, a tap takes two and a touch one.
+frames = 0
+
+
 def ask(command):
+    global frames
     game.stdin.write(command + "\n")
     game.stdin.flush()
     answer = json.loads(game.stdout.readline())
+    frames += answer.get("frames", 0) if command.startswith(("run", "wait", "gone")) else 0
+    frames += 2 if command.startswith("tap") else 1 if command.startswith("touch") else 0
     if not answer.get("ok"):
         sys.exit(f"{command}: {answer.get('error')}")
     return answer
@@ -32,33 +40,10 @@ def battle():
     return ask("state").get("battle", {})
 
 
-# From a new record to the race: the sign-in question, the title again, the room and the wait without an opponent.
-for line in """wait Canvas/MainHandler/MainMenu 30
-set tutorial finished
-tap PvPButton
-wait ItemPage 2
-wait TutorialPage/TALK 1
-run 0.6
-tap TutorialPage/TALK
-run 0.6
-tap TutorialPage/TALK
-gone TutorialPage 1
-tap ItemPage/Panel/StartButton
-wait PvPListWindow 2
-tap Room1Button
-wait YesNoWindow 2
-run 1
-tap YesNoWindow/Panel/YesButton
-wait Canvas/MainHandler/TitlePage 3
-wait Canvas/MainHandler/MainMenu 30
-expect signedIn == true
-tap PvPButton
-wait ItemPage 2
-tap ItemPage/Panel/StartButton
-wait PvPListWindow 2
-tap Room1Button
-wait WaitWindow 3
-run 25
+# From a new record into a room, as the two-player games start, then the wait without an opponent and the race.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "into_a_room.drive")) as into_a_room:
+    road = [line for line in into_a_room.read().splitlines() if line.strip() and not line.startswith("#")]
+for line in road + """run 25
 wait Battle 15
 expect coins == 4000
 wait Canvas/PvPInfo/Countdown 10
@@ -66,6 +51,7 @@ expect battle.pvp.bot > 0
 gone Canvas/PvPInfo 15
 expect battle.state == PLAY""".splitlines():
     ask(line)
+race_start = frames
 
 # A person looks through the five guns of the match first and takes the hardest-hitting one that has bullets.
 guns = {}
@@ -100,20 +86,24 @@ aim = list(AIM_HOME)
 ask(f"touch down 1 {aim[0]} {aim[1]}")
 firing = False
 last_aim = None
-elapsed = 0.0
+last_log = -1
 while True:
+    elapsed = (frames - race_start) / 60
     state = battle()
     match = state.get("pvp", {})
     if match.get("mine", "PLAYING") != "PLAYING":
         break
     if elapsed > 400:
-        sys.exit("the race did not end in 400 s")
+        sys.exit("the race did not end in 400 s of the game's time")
     if state.get("magazine") == 0 and state.get("reserve") == 0 and len(spent) < len(guns) - 1:
         spent.add(state["weapon"])
         change_to_best()
         continue
-    zombies = [z for z in state.get("zombies", []) if z["hp"] > 0 and 0 <= z["x"] <= WIDTH and 0 <= z["y"] <= HEIGHT]
-    target = min(zombies, key=lambda z: math.hypot(z["x"] - CENTRE[0], z["y"] - CENTRE[1]), default=None)
+    alive = [z for z in state.get("zombies", []) if z["hp"] > 0]
+    zombies = [z for z in alive if 0 <= z["x"] <= WIDTH and 0 <= z["y"] <= HEIGHT]
+    # One just off the screen, as the boss's head is when it stands close, is still one to turn to.
+    near = [z for z in alive if -WIDTH <= z["x"] <= 2 * WIDTH and -HEIGHT <= z["y"] <= 2 * HEIGHT]
+    target = min(near, key=lambda z: math.hypot(z["x"] - CENTRE[0], z["y"] - CENTRE[1]), default=None)
     if target:
         # The head's joint sits at the neck: the skull is a little above it.
         dx, dy = target["x"] - CENTRE[0], target["y"] + HEAD_LIFT - CENTRE[1]
@@ -148,8 +138,8 @@ while True:
         ask(f"touch {'down' if on else 'up'} 2 1000 360")
         firing = on
     ask("run 0.05")
-    elapsed += 0.05
-    if round(elapsed * 20) % 40 == 0:
+    if (frames - race_start) // 120 != last_log:
+        last_log = (frames - race_start) // 120
         print(f"{elapsed:5.1f} s  hp {state.get('hp')}  wave {state.get('wave')}  kills {state.get('kills')}  "
               f"zombies {len(zombies)}  progress {match.get('progress')} : {match.get('opponentProgress')}  "
               f"{[(z['kind'], round(z['hp'])) for z in zombies]} {state.get('weapon')} {state.get('magazine')}",

@@ -17,34 +17,10 @@ trap 'kill $host 2> /dev/null' EXIT
 for _ in $(seq 100); do grep -q ready "$work/host.out" && break; sleep 0.1; done
 printf '[services]\nhost = "http://127.0.0.1:%d"\n' $port > "$work/settings.toml"
 
-# Both players start alike: from a new record to the race.
+# Both players start alike: from a new record into the room, then the race.
 start() {
+  cat "$(dirname "$0")/into_a_room.drive"
   cat << 'SCRIPT'
-wait Canvas/MainHandler/MainMenu 30
-set tutorial finished
-tap PvPButton
-wait ItemPage 2
-wait TutorialPage/TALK 1
-run 0.6
-tap TutorialPage/TALK
-run 0.6
-tap TutorialPage/TALK
-gone TutorialPage 1
-tap ItemPage/Panel/StartButton
-wait PvPListWindow 2
-tap Room1Button
-wait YesNoWindow 2
-run 1
-tap YesNoWindow/Panel/YesButton
-wait Canvas/MainHandler/TitlePage 3
-wait Canvas/MainHandler/MainMenu 30
-expect signedIn == true
-tap PvPButton
-wait ItemPage 2
-tap ItemPage/Panel/StartButton
-wait PvPListWindow 2
-tap Room1Button
-wait WaitWindow 3
 wait Battle 25
 expect coins == 4000
 wait Canvas/PvPInfo/Countdown 10
