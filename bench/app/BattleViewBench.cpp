@@ -1,16 +1,9 @@
 // The cost of the battle's busiest view with the game's own content and the software renderer at 1280 x 720: a
 // stage, thirty walking zombies in the field and the gunner's arms with a rifle, seen through his eyes. Reports the
 // median and 99th-percentile frame, the draw calls and the triangles of one frame. Argument: the stage (1 to 3).
-#include <benchmark/benchmark.h>
-
-#include <GLES3/gl3.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <fmt/format.h>
 
-#include "app/Game.h"
+#include "GameBench.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Environment.h"
@@ -34,15 +27,7 @@ constexpr const char* KINDS[][2] = {
 
 Game& game() {
     static Game* instance = [] {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        environment().scriptedTime = std::chrono::microseconds(0);
-        GameOptions options;
-        options.scripted = true;
-        options.offline = true;
-        options.window.offscreen = true;
-        options.window.vsync = false;
-        options.window.size = {1280, 720};
-        auto* made = new Game(options);
+        auto* made = new Game(bench::offscreenGame());
         // Whatever the game opens first gives way to the stages loaded below.
         SceneManager::instance().clear();
         return made;
@@ -89,23 +74,7 @@ void busiestWave(benchmark::State& state) {
     eye.addComponent<Camera>().fieldOfView = 60;
     eye.transform().setPosition({0, 2.178f, -10.433f});
 
-    engine.setDrawing(std::getenv("BENCH_NO_DRAW") == nullptr);
-    for (int i = 0; i < 5; ++i)
-        engine.runFrame();
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.runFrame();
-        glFinish();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    engine.setDrawing(false);
-    std::sort(frames.begin(), frames.end());
-    const DrawStats stats = instance.renderSystem().renderer().stats();
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    bench::timeFrames(state, instance, 5);
     destroy(player);
     destroy(eye);
 }

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/GameProcess.h"
-#include "battle/effects/EffectComponents.h"
+#include "battle/effects/Spark.h"
 #include "drive/Driver.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"

@@ -5,15 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/animation/AnimationSystem.h"
+#include "CrowdStage.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Environment.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Models.h"
@@ -26,7 +24,7 @@
 namespace vorthane {
 namespace {
 
-constexpr int STAGE = 8, ENEMY = 10, ENEMY_BONE = 11;
+using bench::ENEMY, bench::ENEMY_BONE, bench::Walker;
 constexpr int zombies = 30;
 
 struct Kind {
@@ -44,39 +42,11 @@ constexpr std::array<Kind, 8> KINDS = {{
     {"Models/zombies/boomer", "Controllers/Zombies/Boomer"},
 }};
 
-// Turns and walks towards the player each step, as a zombie does.
-class Walker : public Component {
-public:
-    void onStep() override {
-        Rigidbody* body = object().getComponent<Rigidbody>();
-        yaw += 2;
-        transform().setEuler({0, yaw, 0});
-        body->setVelocity({0, body->velocity().y, 0});
-        body->addForce({0, 0, -0.05f}, ForceMode::Impulse);
-    }
-    float yaw = 0;
-};
-
 struct Crowd {
     Crowd() {
         Resources::setRoot(VORTHANE_RESOURCES);
         registerEngineComponents();
-        Layers::define(STAGE, "STAGE");
-        Layers::define(ENEMY, "ENEMY");
-        Layers::define(ENEMY_BONE, "ENEMY_BONE");
-        CollisionMatrix::set(STAGE, ENEMY, true);
-        Physics::setGravity({0, -25, 0});
-        environment().scriptedTime = std::chrono::microseconds(0);
-        Engine& engine = Engine::instance();
-        engine.targetFrameRate = 50;
-        engine.setDrawing(false);
-        engine.install(std::make_unique<PhysicsSystem>());
-        engine.install(std::make_unique<AnimationSystem>());
-
-        Object& floor = createObject("Floor");
-        floor.setLayer(STAGE);
-        floor.transform().setPosition({0, -0.5f, 5});
-        floor.addComponent<BoxCollider>().setSize({40, 1, 40});
+        bench::startCrowdStage();
 
         for (int i = 0; i < zombies; ++i) {
             const Kind& kind = KINDS[size_t(i) % KINDS.size()];

@@ -6,15 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/animation/AnimationSystem.h"
+#include "CrowdStage.h"
+
 #include "engine/animation/Animator.h"
-#include "engine/core/Environment.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
@@ -44,21 +42,8 @@ void operator delete(void* memory, size_t) noexcept {
 namespace vorthane {
 namespace {
 
-constexpr int STAGE = 8, ENEMY = 10, ENEMY_BONE = 11;
+using bench::ENEMY, bench::ENEMY_BONE, bench::Walker;
 constexpr int zombies = 30, bones = 20, boneColliders = 10, keys = 30;
-
-// Turns towards the player and walks at him each step, as a zombie does.
-class Walker : public Component {
-public:
-    void onStep() override {
-        Rigidbody* body = object().getComponent<Rigidbody>();
-        yaw += 2;
-        transform().setEuler({0, yaw, 0});
-        body->setVelocity({0, body->velocity().y, 0});
-        body->addForce({0, 0, -0.05f}, ForceMode::Impulse);
-    }
-    float yaw = 0;
-};
 
 std::shared_ptr<const AnimationClip> walkClip() {
     auto clip = std::make_shared<AnimationClip>();
@@ -86,22 +71,7 @@ std::shared_ptr<const AnimationClip> walkClip() {
 
 struct Battle {
     Battle() {
-        Layers::define(STAGE, "STAGE");
-        Layers::define(ENEMY, "ENEMY");
-        Layers::define(ENEMY_BONE, "ENEMY_BONE");
-        CollisionMatrix::set(STAGE, ENEMY, true);
-        Physics::setGravity({0, -25, 0});
-        environment().scriptedTime = std::chrono::microseconds(0);
-        Engine& engine = Engine::instance();
-        engine.targetFrameRate = 50;
-        engine.setDrawing(false);
-        engine.install(std::make_unique<PhysicsSystem>());
-        engine.install(std::make_unique<AnimationSystem>());
-
-        Object& floor = createObject("Floor");
-        floor.setLayer(STAGE);
-        floor.transform().setPosition({0, -0.5f, 5});
-        floor.addComponent<BoxCollider>().setSize({40, 1, 40});
+        bench::startCrowdStage();
 
         auto machine = std::make_shared<AnimatorController>();
         machine->states.push_back({"Walk", walkClip(), 1, true});

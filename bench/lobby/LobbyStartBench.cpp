@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "GameBench.h"
 #include "app/Game.h"
 #include "data/GlobalData.h"
 #include "data/defines/GameDefine.h"
@@ -64,17 +65,7 @@ void drawnFrame() {
 void firstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        environment().scriptedTime = std::chrono::microseconds(0);
-        GameOptions options;
-        options.scripted = true;
-        options.offline = true;
-        options.dataDir = std::filesystem::temp_directory_path() / "vorthane-lobby-start-bench";
-        std::filesystem::remove_all(options.dataDir);
-        options.window.offscreen = true;
-        options.window.vsync = false;
-        options.window.size = {1280, 720};
-        sGame = std::make_unique<Game>(options);
+        sGame = std::make_unique<Game>(bench::offscreenGame("vorthane-lobby-start-bench"));
         Engine::instance().setDrawing(true);
         drawnFrame();
         state.counters["since_launch_ms"] = secondsSinceProcessStart() * 1000;

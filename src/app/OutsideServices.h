@@ -26,7 +26,7 @@ public:
     /// `offline`: no game services host is reached, as on a device without a network.
     OutsideServices(const std::filesystem::path& settingsFile, const std::filesystem::path& dataDir, bool offline,
                     bool scripted);
-    ~OutsideServices();
+    ~OutsideServices() override;
     OutsideServices(const OutsideServices&) = delete;
     OutsideServices& operator=(const OutsideServices&) = delete;
 

@@ -1,4 +1,6 @@
 #include "battle/GameProcess.h"
+#include "battle/hud/Aim.h"
+#include "battle/hud/HudMessages.h"
 
 #include <algorithm>
 
@@ -10,10 +12,14 @@
 #include "battle/actors/Player.h"
 #include "battle/actors/PlayerStats.h"
 #include "battle/actors/Prop.h"
-#include "battle/effects/EffectComponents.h"
+#include "battle/effects/BulletTimeShot.h"
+#include "battle/hud/Arrow.h"
 #include "battle/hud/EnemyCountInfo.h"
-#include "battle/hud/HudPieces.h"
-#include "battle/hud/Panels.h"
+#include "battle/hud/GameMenu.h"
+#include "battle/hud/GameOver.h"
+#include "battle/hud/GameResult.h"
+#include "battle/hud/HudButtons.h"
+#include "battle/hud/MainUI.h"
 #include "battle/hud/PlayerInfo.h"
 #include "battle/hud/Tutorial.h"
 #include "battle/hud/WeaponInfo.h"

@@ -99,7 +99,6 @@ public:
     bool IsPause() const { return mPause; }
     void CheckTimeScale();
     bool IsInit() const { return mInit; }
-    bool IsTestMode() const { return mTestMode; }
 
     // Buttons of the heads-up display and the touch areas.
     void OnPauseButtonDown();
@@ -154,7 +153,6 @@ public:
     Object* GetShieldEffect() const { return mShieldEffect.get(); }
     HeadshotMessage* GetHeadshotMessage() const { return mHeadshotMessage.get(); }
     GameResult* GetGameResult() const { return mGameResult.get(); }
-    vorthane::GameOver* GetGameOverPanel() const { return mGameOver.get(); }
 
     void UpdateWaveInfo();
     void UpdateGrenadeCount();
@@ -247,7 +245,6 @@ private:
     void playState();
     void supplyState();
     void bossAppearState();
-    void spawnStep();
     Enemy* spawn(const StageWaves::Spawn& order);
     bool handOutSupply();
     void tutorialGrenadePrompt();
@@ -256,8 +253,6 @@ private:
     void stepScanLine();
     void tintMaterials();
     void showMainUI(bool show);
-    void openGameMenu();
-    void applyPause(bool pause);
     int countSupplyCards() const;
     void setPlayerControl(bool on);
     void initPvP();

@@ -49,8 +49,6 @@ public:
     int GetAreaIdx() const { return mAreaIdx; }
     int GetStageIdx() const { return mStageIdx; }
     int GetRegenerationCount() const { return mRegenerationCount; }
-    int GetLosingStreak() const { return mLosingStreak; }
-    GameDefine::GAMETYPE GetGameType() const { return mGameType; }
     void SetRegeneration(int cooldown, int count);
     void ResetFrame() { mFrame = 0; }
     void StopRegen(int steps) { mStopRegenFrame = steps; }

@@ -31,7 +31,7 @@ std::vector<uint8_t> run(bool encrypt, std::span<const uint8_t> data, std::span<
     if (EVP_CipherUpdate(context.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1)
         throw CryptoError(encrypt ? "enciphering failed" : "deciphering failed: wrong padding");
-    out.resize(static_cast<size_t>(written + last));
+    out.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return out;
 }
 

@@ -326,7 +326,7 @@ void Host::Impl::addRoutes() {
                        std::string bytes((std::istreambuf_iterator<char>(file)), {});
                        if (file.bad())
                            continue;
-                       return response.set_content(std::move(bytes), contentType(path));
+                       return response.set_content(bytes, contentType(path));
                    }
                    fail(response, 404, "no such file");
                });

@@ -34,9 +34,6 @@ public:
     /// Tells the listener, from the network thread, that the match it waits for cannot be made.
     void failMatch();
 
-    /// Events from the host that the connection dropped as malformed; for tests.
-    int malformedCount() const { return mMalformed; }
-
 private:
     struct Connect {
         std::string hostName;

@@ -73,8 +73,6 @@ public:
     const BuffDebuffTable& GetBuffDebuffTable() const { return *mBuffDebuff; }
 
     MOTION GetMotion() const { return mMotion; }
-    int GetMotionFrame() const { return mMotionFrame; }
-    int GetMotionTotalFrame() const { return mMotionTotalFrame; }
     Transform* GetHead() const { return mHead; }
     Transform* GetBody() const { return mBody; }
     Transform* GetHip() const { return mHip; }

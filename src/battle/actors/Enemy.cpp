@@ -1,11 +1,12 @@
 #include "battle/actors/Enemy.h"
+#include "battle/hud/MainUI.h"
 
 #include "battle/BattleRandom.h"
 #include "battle/SoundManager.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Player.h"
+#include "battle/hud/Arrow.h"
 #include "battle/hud/EnemyCountInfo.h"
-#include "battle/hud/HudPieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
@@ -23,7 +24,6 @@
 
 namespace vorthane {
 
-using battle::randFloat;
 using battle::randInt;
 using TC = TemplateCatalog;
 

@@ -39,7 +39,6 @@ public:
     float GetStat_AttackCooldown(int level) const { return mStatAttackCooldown.at(level, mStat_MaxLevel); }
     float GetMaxHp() const { return mStat_Hp; }
     float GetScoreValue() const { return mStat_Score; }
-    float GetAttackStat() const { return mStat_Attack; }
     int GetLevel() const { return mLevel; }
 
     void SetHp(float hp);
@@ -58,7 +57,6 @@ public:
     void RefreshShader();
     void EnterBulletTime();
     void ExitBulletTime();
-    bool InBulletTime() const { return mEnterBulletTime; }
 
     void SetTargetPosition(glm::vec3 position) { mTargetPosition = position; }
     void SetHoldFrame(int frames) { mHoldFrame = frames; }
@@ -91,7 +89,6 @@ private:
     void spawnRock();
     void dieNow(const GameProcess::AttackInfo& hit);
     void splitIntoRunners();
-    void setRendererColor(glm::vec4 color);
     template <class F>
     void forEachMaterial(F&& apply);
     bool overlaps(const Enemy& other, glm::vec3& delta) const;

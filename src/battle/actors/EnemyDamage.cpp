@@ -4,7 +4,7 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/hud/EnemyCountInfo.h"
-#include "battle/hud/HudPieces.h"
+#include "battle/hud/MainUI.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
 #include "data/defines/AssetDefine.h"

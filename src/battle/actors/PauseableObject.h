@@ -20,7 +20,6 @@ public:
     void SetAnimationSpeed(float speed);
     float GetAnimationSpeed() const { return mAnimationSpeed; }
     Rigidbody* GetRigidBody() const { return mRigidBody; }
-    Animator* GetAnimator() const { return mAnimator; }
 
 protected:
     Rigidbody* mRigidBody = nullptr;

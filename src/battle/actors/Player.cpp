@@ -3,7 +3,7 @@
 #include "battle/GameProcess.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
-#include "battle/effects/EffectComponents.h"
+#include "battle/effects/MuzzleFlash.h"
 #include "data/battle/GameStartData.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/BoxCollider.h"

@@ -59,7 +59,6 @@ public:
     const std::array<std::optional<WeaponData>, MAX_WEAPON>& GetWeaponDataList() const { return mWeaponDataList; }
     int GetWeaponDataCount() const { return mWeaponDataCount; }
     WeaponData* GetEquipedWeaponData();
-    int GetEquipedWeaponDataIdx() const { return mWeaponDataIdx; }
     int GetLastEquipedWeaponDataIdx() const { return mLastEquipedWeaponDataIdx; }
     int GetNextWeaponDataIdx() const;
     WeaponData* GetNextWeaponData();
@@ -74,7 +73,6 @@ public:
     void SetRecoil(float amount);
     bool Shoot(SHOOT_TYPE type);
     bool CheckRay() const;
-    const ShootRaycastResult& GetShootResult() const { return mSRR; }
 
     // Control and camera.
     bool IsControlable() const;
@@ -120,8 +118,6 @@ public:
     int GetShieldCount() const { return mStat_Shield; }
     float GetScoreUp() const { return mStat_ScoreUp; }
     float GetAttack() const { return mStat_Attack; }
-    float GetCritical() const { return mStat_Critial; }
-    float GetPierce() const { return mStat_Pierce; }
     bool UseBulletTime();
     void ResetBulletTime();
     void StopBulletTime();

@@ -4,7 +4,6 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/LogicalFrames.h"
 #include "battle/actors/Player.h"
-#include "battle/effects/EffectComponents.h"
 #include "battle/hud/Tutorial.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameStartData.h"

@@ -5,7 +5,7 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
-#include "battle/hud/HudPieces.h"
+#include "battle/hud/MainUI.h"
 #include "battle/hud/PlayerInfo.h"
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/StatRange.h"
 
 namespace vorthane {

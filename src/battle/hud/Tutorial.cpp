@@ -4,7 +4,7 @@
 
 #include "battle/GameProcess.h"
 #include "battle/actors/Player.h"
-#include "battle/hud/HudPieces.h"
+#include "battle/hud/MainUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/RectTransform.h"

@@ -98,7 +98,6 @@ struct RewardDataUnit {
     int getRewardType() const { return type; }
     int getRewardCount() const { return count; }
     int getCardID() const { return cardId; }
-    int getCardClass() const { return classLevel; }
     int getCardLevel() const { return level; }
 
     int type = 0, count = 0, cardId = 0, classLevel = 0, level = 0;

@@ -167,7 +167,6 @@ public:
     int getState() const { return mState; }
     int getIndex() const { return mIndex; }
     int getID() const { return mID; }
-    const RewardDataUnit& getReward() const { return mReward; }
     int getRewardType() const { return mReward.getRewardType(); }
     int getRewardCount() const { return mReward.getRewardCount(); }
 

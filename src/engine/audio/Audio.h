@@ -40,7 +40,6 @@ public:
     void setVolume(Voice voice, float volume);
     /// Scales every voice, for muting the whole game.
     void setMasterVolume(float volume);
-    float masterVolume() const { return mMaster; }
     /// Decodes a clip ahead of its first use; false when it is missing or unreadable. Music is only looked for.
     bool preload(std::string_view clip);
     /// Lets go of the decoded clips that are not playing.

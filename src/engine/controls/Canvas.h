@@ -20,7 +20,6 @@ public:
     void setReferenceResolution(glm::vec2 resolution);
     float matchHeight() const { return mMatchHeight; }
     int sortOrder() const { return mSortOrder; }
-    void setSortOrder(int order) { mSortOrder = order; }
 
     /// Screen pixels a canvas unit covers.
     float scaleFactor() const;

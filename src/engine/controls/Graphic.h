@@ -34,7 +34,6 @@ public:
     void setColor(glm::vec4 color) { mColor = color; }
     void setAlpha(float alpha) { mColor.a = alpha; }
     bool raycastTarget() const { return mRaycastTarget; }
-    void setRaycastTarget(bool value) { mRaycastTarget = value; }
 
     /// The pressed or disabled look of a control, multiplied into the colour; set by the control that owns it.
     void setTransitionTint(glm::vec4 tint) { mTint = tint; }

@@ -27,9 +27,7 @@ public:
     void setHorizontalNormalizedPosition(float value);
     void setVerticalNormalizedPosition(float value);
     glm::vec2 velocity() const { return mMotion.velocity(); }
-    void stopMovement() { mMotion.stop(); }
     const ScrollSettings& settings() const { return mMotion.settings; }
-    void setSettings(const ScrollSettings& settings) { mMotion.settings = settings; }
 
     /// The normalised position, whenever it changes: by a finger, the fling, the wheel, code, or content that grew.
     ControlEvent<glm::vec2> onValueChanged;

@@ -91,7 +91,7 @@ PangoState& pangoState() {
 }
 
 uint16_t channel16(float value) {
-    return uint16_t(std::clamp(value, 0.f, 1.f) * 65535.f + 0.5f);
+    return uint16_t(std::lround(std::clamp(value, 0.f, 1.f) * 65535.f));
 }
 
 // A UTF-8 decoder that steps over bad bytes, for finding the characters an icon map replaces.

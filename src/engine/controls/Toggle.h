@@ -40,7 +40,6 @@ private:
 class ToggleGroup : public Component {
 public:
     bool allowSwitchOff() const { return mAllowSwitchOff; }
-    void setAllowSwitchOff(bool allow) { mAllowSwitchOff = allow; }
     Toggle* activeToggle() const;
     void setAllOff();
 

@@ -51,7 +51,6 @@ public:
 
     /// Draws into this texture instead of the window (null: the window).
     void setTargetTexture(std::shared_ptr<RenderTexture> target);
-    const std::shared_ptr<RenderTexture>& targetTexture() const { return mTarget; }
     /// A component that passes the camera's picture through screen effects before it is shown. The camera holds it
     /// weakly: it stops when its owner goes.
     void setImageEffect(Component* owner);

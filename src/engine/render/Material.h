@@ -41,7 +41,6 @@ public:
     glm::vec4 color(std::string_view name = "_Color") const;
     float getFloat(std::string_view name) const;
     std::shared_ptr<Texture> texture(std::string_view name = "_MainTex") const;
-    bool hasProperty(std::string_view name) const { return find(name) != nullptr; }
     const std::vector<std::pair<std::string, Property>>& properties() const { return mProperties; }
 
     /// The queue it draws in: its own when set, else its shader's.

@@ -29,8 +29,6 @@ public:
     void stop(bool clear = false);
     void emit(int count);
     bool isPlaying() const { return mSimulation.playing(); }
-    /// Emitting, or particles still flying.
-    bool isAlive() const { return mSimulation.alive(); }
     size_t particleCount() const { return mSimulation.particles().size(); }
 
     Bounds worldBounds() const override;

@@ -71,7 +71,6 @@ public:
     ~RenderTexture() override;
 
     void resize(int width, int height);
-    bool hasDepth() const { return mWithDepth; }
     uint32_t glName() override;
     /// Binds it as the target of drawing, with a viewport over the whole of it.
     void bindTarget();

@@ -27,7 +27,6 @@ public:
     void gamestart();
     void onYesClick(int windowId);
     void onNoClick(int windowId);
-    bool needsPayment() const { return bResetTime; }
 
     void onStart() override;
     void onFrame() override;

@@ -60,22 +60,6 @@ void CardBookCellMgr::onCardClick() {
     }
 }
 
-void CardBookScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
-}
-
-void CardBookScrollViewMgr::OnCreate() {
-    TableViewController::OnCreate();
-}
-
-void CardBookScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
-}
-
 void CardBookScrollViewMgr::LoadData(CardBookCellListener* listener) {
     CardSaveData& cards = GlobalData::getCardData();
     destoryAllCells();

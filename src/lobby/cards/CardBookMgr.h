@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Handle.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -54,21 +55,11 @@ private:
 };
 
 /// Every card that can still be had, in id order.
-class CardBookScrollViewMgr : public TableViewController<CardBookCellData> {
+class CardBookScrollViewMgr : public UniformTableViewController<CardBookCellData> {
 public:
-    void OnCreate() override;
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
+    CardBookScrollViewMgr()
+        : UniformTableViewController(CardBookCellMgr::CARDBOOK_CELL_WIDTH, CardBookCellMgr::CARDBOOK_CELL_HEIGHT) {}
     void LoadData(CardBookCellListener* listener);
-
-protected:
-    void describeList(Fields& fields) override;
-
-private:
-    Handle<Object> Cell;
-    float CellWidth = CardBookCellMgr::CARDBOOK_CELL_WIDTH, CellHeight = CardBookCellMgr::CARDBOOK_CELL_HEIGHT;
 };
 
 /// The book board of the card page; a pressed card opens its detail.
@@ -77,7 +68,6 @@ public:
     void onCardBookWindowOpen(int cardId) override { makeCardWindow(cardId); }
     void makeCardWindow(int cardId);
     void destoryCardWindow();
-    Object* cardWindow() const { return mCardBookWindow.get(); }
 
     void onStart() override;
     void onDestroy() override;

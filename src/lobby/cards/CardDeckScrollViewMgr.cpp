@@ -126,20 +126,12 @@ void DeckWindowMgr::onEquipButtonClick() {
 }
 
 void CardDeckScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
+    UniformTableViewController::describeList(fields);
     fields.resource("DeckWindow", DeckWindow, {".json"});
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
-}
-
-void CardDeckScrollViewMgr::OnCreate() {
-    TableViewController::OnCreate();
 }
 
 void CardDeckScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
+    UniformTableViewController::OnStart();
     LoadData();
 }
 

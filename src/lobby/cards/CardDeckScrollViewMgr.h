@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Handle.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -69,13 +70,10 @@ private:
 };
 
 /// The deck's list: the owned cards outside the card box, then empty places up to the deck's size.
-class CardDeckScrollViewMgr : public TableViewController<CardDeckCellData>, public DeckWindowListener {
+class CardDeckScrollViewMgr : public UniformTableViewController<CardDeckCellData>, public DeckWindowListener {
 public:
-    void OnCreate() override;
+    CardDeckScrollViewMgr() : UniformTableViewController(CardDeckCellMgr::CELL_WIDTH, CardDeckCellMgr::CELL_HEIGHT) {}
     void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
 
     void LoadData();
     void reLoadData();
@@ -98,9 +96,7 @@ private:
     void makeDeckWindow(int deckIndex);
     void readyCloseDeckWindow();
 
-    Handle<Object> Cell;
     std::string DeckWindow = "Templates/Lobby/Cards/DeckWindow";
-    float CellWidth = CardDeckCellMgr::CELL_WIDTH, CellHeight = CardDeckCellMgr::CELL_HEIGHT;
     Handle<DeckWindowMgr> mDeckWindow;
     CardDeckMgr* mBoard = nullptr;
 };

@@ -227,8 +227,7 @@ Routine CardLevelUpEventMgr::play() {
     co_await wait(0.2f);
     if (group) {
         group->blocksRaycasts = true;
-        Handle<Object> fade = buttons;
-        tween(TweenSpec{.from = 0, .to = 1, .duration = 0.25f, .onUpdate = [fade](float a) {
+        tween(TweenSpec{.from = 0, .to = 1, .duration = 0.25f, .onUpdate = [fade = buttons](float a) {
                             if (fade)
                                 if (auto* g = fade->getComponent<CanvasGroup>())
                                     g->alpha = a;

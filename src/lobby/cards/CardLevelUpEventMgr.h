@@ -60,7 +60,6 @@ public:
     /// Experience added per frame for a merge that adds `gain`.
     static int expUnit(int gain);
     int drawnExp() const { return iDrawExp; }
-    int destExp() const { return iDestExp; }
     const CardDataUnit& shownCard() const { return mDestCardData; }
 
     void onFrame() override;

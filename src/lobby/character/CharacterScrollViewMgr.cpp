@@ -63,25 +63,13 @@ void CharacterCellMgr::OnSelectImageActive(bool on) {
         mSelectedImage->setActive(on);
 }
 
-void CharacterScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
-}
-
 void CharacterScrollViewMgr::OnCreate() {
-    TableViewController::OnCreate();
+    UniformTableViewController::OnCreate();
     if (Cell) {
         CellWidth = Cell->getComponent<RectTransform>()->size().x;
         CellHeight = Cell->getComponent<RectTransform>()->size().y;
     }
     iCurrentIndex = 0;
-}
-
-void CharacterScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
 }
 
 void CharacterScrollViewMgr::LoadData() {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Handle.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -42,27 +42,17 @@ private:
 };
 
 /// The list of the playable characters in their display order.
-class CharacterScrollViewMgr : public TableViewController<CharacterCellData> {
+class CharacterScrollViewMgr : public UniformTableViewController<CharacterCellData> {
 public:
     void OnCreate() override;
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
 
     void LoadData();
     void updateContents() { UpdateContents(); }
     /// Told with a row's display order index when the player picks it.
     void setSelectListener(std::function<void(int orderIndex)> listener) { mSelect = std::move(listener); }
     void select(int characterId);
-    int currentIndex() const { return iCurrentIndex; }
-
-protected:
-    void describeList(Fields& fields) override;
 
 private:
-    Handle<Object> Cell;
-    float CellWidth = 0, CellHeight = 0;
     int iCurrentIndex = 0;
     std::function<void(int)> mSelect;
 };

@@ -7,20 +7,14 @@
 
 namespace vorthane {
 
-void DailyScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
-}
-
 void DailyScrollViewMgr::OnCreate() {
-    TableViewController::OnCreate();
+    UniformTableViewController::OnCreate();
     CellWidth = DailyCellMgr::CELL_WIDTH;
     CellHeight = DailyCellMgr::CELL_HEIGHT;
 }
 
 void DailyScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
+    UniformTableViewController::OnStart();
     LoadData();
 }
 

@@ -19,7 +19,6 @@ public:
     /// Puts the weapon in the gunner's hands at once; -1 leaves his hands as they are.
     void equipWeapon(int weaponId);
     Player* player() const { return mPlayer.get(); }
-    void setRotate(bool on) { bRotate = on; }
 
     void onFrame() override;
     void describe(Fields& fields) override;

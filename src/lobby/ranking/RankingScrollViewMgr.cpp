@@ -9,18 +9,6 @@ constexpr int PLACES = 6;
 
 } // namespace
 
-void RankingScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
-}
-
-void RankingScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
-}
-
 void RankingScrollViewMgr::LoadData(int listType) {
     CellWidth = RankingCellMgr::CELL_WIDTH;
     CellHeight = RankingCellMgr::CELL_HEIGHT;

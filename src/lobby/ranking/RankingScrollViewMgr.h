@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/table/TableViewCell.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -17,23 +17,12 @@ public:
 };
 
 /// The ranking window's list, with as many rows as the chosen board's type has places.
-class RankingScrollViewMgr : public TableViewController<RankingCellData> {
+class RankingScrollViewMgr : public UniformTableViewController<RankingCellData> {
 public:
+    RankingScrollViewMgr() : UniformTableViewController(RankingCellMgr::CELL_WIDTH, RankingCellMgr::CELL_HEIGHT) {}
     static constexpr int TYPE_STAGE = 1, TYPE_SURVIVAL = 2, TYPE_PVP = 3;
 
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
-
     void LoadData(int listType);
-
-protected:
-    void describeList(Fields& fields) override;
-
-private:
-    Handle<Object> Cell;
-    float CellWidth = RankingCellMgr::CELL_WIDTH, CellHeight = RankingCellMgr::CELL_HEIGHT;
 };
 
 } // namespace vorthane

@@ -20,22 +20,14 @@ constexpr int CARD_REWARD = 101;
 } // namespace
 
 void MailScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
+    UniformTableViewController::describeList(fields);
     fields.ref("ReceiveAllButton", ReceiveAllButton);
     fields.ref("NoMailLabel", NoMailLabel);
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
 }
 
 void MailScrollViewMgr::OnCreate() {
-    TableViewController::OnCreate();
+    UniformTableViewController::OnCreate();
     mMailSaveData = &GlobalData::getMailData();
-}
-
-void MailScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
 }
 
 void MailScrollViewMgr::LoadData() {

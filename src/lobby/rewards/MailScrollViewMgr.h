@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lobby/rewards/MailCellMgr.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -9,13 +9,10 @@ class Label;
 class MailSaveData;
 
 /// The list of the mailbox, one row a mail, and the receiving of one mail or all of them.
-class MailScrollViewMgr : public TableViewController<MailCellData>, public MailCellListener {
+class MailScrollViewMgr : public UniformTableViewController<MailCellData>, public MailCellListener {
 public:
+    MailScrollViewMgr() : UniformTableViewController(MailCellMgr::CELL_WIDTH, MailCellMgr::CELL_HEIGHT) {}
     void OnCreate() override;
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
 
     void LoadData();
     void reLoadData();
@@ -32,9 +29,8 @@ private:
     bool receive(int index);
     void recvAll();
 
-    Handle<Object> Cell, ReceiveAllButton;
+    Handle<Object> ReceiveAllButton;
     Handle<Label> NoMailLabel;
-    float CellWidth = MailCellMgr::CELL_WIDTH, CellHeight = MailCellMgr::CELL_HEIGHT;
     MailSaveData* mMailSaveData = nullptr;
     int iCurrentIndex = 0;
     int iReceivedCount = 0;

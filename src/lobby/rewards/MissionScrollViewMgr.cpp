@@ -25,21 +25,13 @@ void replaceAll(std::string& text, std::string_view mark, std::string_view with)
 } // namespace
 
 void MissionScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
+    UniformTableViewController::describeList(fields);
     fields.ref("ReceiveAllButton", ReceiveAllButton);
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
 }
 
 void MissionScrollViewMgr::OnCreate() {
-    TableViewController::OnCreate();
+    UniformTableViewController::OnCreate();
     mMissionSaveData = &GlobalData::getMissionHandler();
-}
-
-void MissionScrollViewMgr::OnStart() {
-    TableViewController::OnStart();
-    if (Cell)
-        Cell->setActive(false);
 }
 
 void MissionScrollViewMgr::LoadData(int tab) {

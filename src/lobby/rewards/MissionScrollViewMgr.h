@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lobby/rewards/MissionCellMgr.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 #include "ui/windows/RewardWindowMgr.h"
 
 namespace vorthane {
@@ -10,18 +10,15 @@ class MissionSaveData;
 
 /// The list of one tab of the mission window: rewards that wait first, then unfinished missions by progress, then
 /// rewards already taken; and the receive-all button that pays every waiting reward.
-class MissionScrollViewMgr : public TableViewController<MissionCellData>,
+class MissionScrollViewMgr : public UniformTableViewController<MissionCellData>,
                              public MissionCellListener,
                              public RewardWindowListener {
 public:
+    MissionScrollViewMgr() : UniformTableViewController(784, 112) {}
     static constexpr int ID_RECEIVE_WINDOW = 1, ID_RECEIVE_ALL_WINDOW = 2;
     static constexpr const char* REWARD_WINDOW = "Templates/Window/RewardWindow";
 
     void OnCreate() override;
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
 
     void LoadData(int tab);
     void reLoadData(int tab);
@@ -38,8 +35,7 @@ protected:
 private:
     void openRewardWindow(int windowId, const std::string& title, const std::string& reward);
 
-    Handle<Object> Cell, ReceiveAllButton, mRewardWindow;
-    float CellWidth = 784, CellHeight = 112;
+    Handle<Object> ReceiveAllButton, mRewardWindow;
     int iCurrentTabIndex = 0;
     MissionSaveData* mMissionSaveData = nullptr;
 };

@@ -41,7 +41,6 @@ public:
     void destroyItem();
     Object* makeStage();
     void destroyStage();
-    Object* stagePage() const { return menuStage.get(); }
     Object* makeCard();
     void destroyCard();
     Object* cardPage() const { return menuCard.get(); }
@@ -67,7 +66,6 @@ public:
     void destroyBonusWindow();
     /// The overlay of the guided tour or of an introduction (a `TutorialPageMgr` type); one at a time.
     Object* makeTutorialPage(int tutorialType);
-    Object* tutorialPage() const { return mTutorialPage.get(); }
     void destroyTopMenu();
     void destroyMainMenu();
     /// Shows or hides the main menu's buttons and the top bar; a shown top bar comes in front of the pages.

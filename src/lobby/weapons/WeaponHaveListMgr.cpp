@@ -86,18 +86,6 @@ std::vector<int> WeaponHaveScrollViewMgr::rows() {
     return broken;
 }
 
-void WeaponHaveScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
-    fields.field("CellWidth", CellWidth);
-    fields.field("CellHeight", CellHeight);
-}
-
-void WeaponHaveScrollViewMgr::OnStart() {
-    TableViewController<int>::OnStart();
-    if (Cell)
-        Cell->setActive(false);
-}
-
 void WeaponHaveScrollViewMgr::LoadData() {
     tableData = rows();
     UpdateContents();

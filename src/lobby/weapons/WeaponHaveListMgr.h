@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "ui/seams/WindowHooks.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -34,24 +34,13 @@ private:
 };
 
 /// The list of the equipped weapons: those that cannot go to battle first, each group in carry order.
-class WeaponHaveScrollViewMgr : public TableViewController<int> {
+class WeaponHaveScrollViewMgr : public UniformTableViewController<int> {
 public:
+    WeaponHaveScrollViewMgr() : UniformTableViewController(1000, 112) {}
     /// The equipped weapons' ids in the order the list shows them.
     static std::vector<int> rows();
     void LoadData();
     void Reload();
-
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
-
-protected:
-    void describeList(Fields& fields) override;
-
-private:
-    Handle<Object> Cell;
-    float CellWidth = 1000, CellHeight = 112;
 };
 
 /// One carried weapon: icon, name, level, and its condition or the timer running on it.

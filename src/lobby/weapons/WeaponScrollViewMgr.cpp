@@ -78,12 +78,8 @@ void WeaponCellMgr::onCellClick() {
     playLobbySound(MenuSound::SOUND_SELECT);
 }
 
-void WeaponScrollViewMgr::describeList(Fields& fields) {
-    fields.ref("Cell", Cell);
-}
-
 void WeaponScrollViewMgr::OnCreate() {
-    TableViewController<WeaponCellData>::OnCreate();
+    UniformTableViewController::OnCreate();
     if (auto* page = object().getComponentInParent<WeaponMgr>())
         mWeaponMgr = page->handleAs<WeaponMgr>();
     if (Cell)
@@ -93,12 +89,6 @@ void WeaponScrollViewMgr::OnCreate() {
         }
     iCurrentIndex = 0;
     iPrevCurrentIndex = -1;
-}
-
-void WeaponScrollViewMgr::OnStart() {
-    TableViewController<WeaponCellData>::OnStart();
-    if (Cell)
-        Cell->setActive(false);
 }
 
 void WeaponScrollViewMgr::LoadData() {

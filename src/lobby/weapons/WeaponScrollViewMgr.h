@@ -3,7 +3,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "ui/table/TableViewCell.h"
-#include "ui/table/TableViewController.h"
+#include "ui/table/UniformTableViewController.h"
 
 namespace vorthane {
 
@@ -43,8 +43,9 @@ private:
 };
 
 /// The list of every gun, in carry order: the equipped ones first. A row's index is its gun's order index.
-class WeaponScrollViewMgr : public TableViewController<WeaponCellData> {
+class WeaponScrollViewMgr : public UniformTableViewController<WeaponCellData> {
 public:
+    WeaponScrollViewMgr() : UniformTableViewController(288, 96) {}
     void LoadData();
     /// Makes the rows anew; the pick stays.
     void reLoadData();
@@ -58,17 +59,8 @@ public:
     void onCellClicked(int index);
 
     void OnCreate() override;
-    void OnStart() override;
-    Object* getCellObject(int) override { return Cell.get(); }
-    float CellWidthAtIndex(int) override { return CellWidth; }
-    float CellHeightAtIndex(int) override { return CellHeight; }
-
-protected:
-    void describeList(Fields& fields) override;
 
 private:
-    Handle<Object> Cell;
-    float CellWidth = 288, CellHeight = 96;
     Handle<WeaponMgr> mWeaponMgr;
     int iCurrentIndex = 0;
     int iPrevCurrentIndex = -1;

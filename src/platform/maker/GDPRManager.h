@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

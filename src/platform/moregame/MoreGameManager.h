@@ -38,7 +38,6 @@ public:
     /// Starts a download run on this object, which outlives the scenes, and tells `done` when it has ended. A request
     /// while a run is under way is told when that run ends, so two runs never fill the list at once.
     void download(std::function<void()> done);
-    bool downloading() const { return mDownloading; }
 
     std::shared_ptr<Texture> mainBGTexture, closeBGTexture, moreBGTexture, startBGTexture, itemBackBGTexture,
         gotItTexture;

@@ -19,7 +19,7 @@ void MultiplayPlayer::AddPacketData(std::optional<std::span<const uint8_t>> byte
     }
     const int count = static_cast<int>(bytes->size());
     if (static_cast<int>(mPacketBuffer.size()) - mPacketBufferOffset < count)
-        mPacketBuffer.resize(static_cast<size_t>(mPacketBufferOffset + count));
+        mPacketBuffer.resize(static_cast<size_t>(mPacketBufferOffset) + bytes->size());
     if (count > 0)
         std::memcpy(mPacketBuffer.data() + mPacketBufferOffset, bytes->data(), bytes->size());
     mPacketBufferOffset += count;

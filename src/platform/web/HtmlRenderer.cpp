@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <fmt/format.h>
 #include <litehtml/litehtml.h>
 #include <pango/pangocairo.h>
 

@@ -1,6 +1,7 @@
 #include "platform/windows/AchievementWindowMgr.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "platform/social/SocialMgr.h"
 

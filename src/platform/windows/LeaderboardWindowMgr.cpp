@@ -1,5 +1,7 @@
 #include "platform/windows/LeaderboardWindowMgr.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/Object.h"
 #include "platform/social/SocialMgr.h"
 

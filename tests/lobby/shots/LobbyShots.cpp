@@ -1,6 +1,5 @@
 // Draws every lobby screen of the cards, rewards, options and weapons with a record that fills it, one picture each, at
 // one screen size, for looking at by eye: lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...].
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,13 +20,9 @@
 #include "data/seams/DataSeams.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
-#include "engine/controls/InterfaceSystem.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/core/Environment.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Objects.h"
@@ -53,34 +48,19 @@
 #include "lobby/weapons/WeaponUpgradeWindow.h"
 #include "lobby/windows/LevelUpWindowMgr.h"
 #include "ui/RegisterUi.h"
+#include "ui/shots/ShotStudio.h"
 
 using namespace vorthane;
 
 namespace {
 
-glm::ivec2 gSize;
-Renderer* gRenderer = nullptr;
-
-void frames(int count) {
-    for (int i = 0; i < count; ++i)
-        Engine::instance().runFrame();
-}
-
-void shoot(const std::filesystem::path& file) {
-    gRenderer->drawFrame();
-    Image picture = gRenderer->readPixels();
-    gRenderer->present();
-    if (!picture.savePng(file))
-        std::fprintf(stderr, "could not write %s\n", file.c_str());
-}
+using studio::frames;
 
 Object& canvas() {
     Object& root = createObject("Canvas");
     root.setLayer(5);
     auto& canvas = root.addComponent<Canvas>();
-    // As the lobby controller does: a tall window keeps the full width and gains height.
-    const float tall = float(gSize.y) / float(gSize.x);
-    canvas.setReferenceResolution({1280, tall >= 0.625f ? 1280 * tall : 800});
+    canvas.setReferenceResolution(studio::lobbyReference());
     Object& back = createObject("Backdrop", &root.transform());
     back.addComponent<RectTransform>().setLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     back.addComponent<ImageView>().setColor({0.16f, 0.19f, 0.24f, 1});
@@ -315,17 +295,13 @@ std::vector<Shot> shots() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::sscanf(argv[2], "%dx%d", &gSize.x, &gSize.y) != 2) {
-        std::fprintf(stderr, "usage: lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...]\n");
+    const std::optional<std::filesystem::path> out =
+        studio::start(argc, argv, "lobby-shots OUT_DIR WIDTHxHEIGHT [NAME...]");
+    if (!out)
         return 2;
-    }
-    std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
     std::vector<std::string> only(argv + 3, argv + argc);
-    Resources::setRoot(VORTHANE_RESOURCES);
-    environment().scriptedTime = std::chrono::microseconds(0);
     // The screens save as they open (the options window its device id): into a folder of the pictures' own.
-    environment().dataDir = out / "data";
+    environment().dataDir = *out / "data";
     std::filesystem::create_directories(environment().dataDir);
     registerEngineComponents();
     registerUiComponents();
@@ -336,15 +312,7 @@ int main(int argc, char** argv) {
     dataSeams().stats = &stats;
     GlobalData::Init();
     ChargeData::init();
-    Engine::instance().setDrawing(false);
-    Engine::instance().install(std::make_unique<InterfaceSystem>(false));
-    WindowSettings settings;
-    settings.size = gSize;
-    settings.offscreen = true;
-    auto render = std::make_unique<RenderSystem>(settings);
-    gRenderer = &render->renderer();
-    Engine::instance().install(std::move(render));
-    const std::string suffix = std::to_string(gSize.x) + "x" + std::to_string(gSize.y);
+    studio::installRenderer();
     for (const Shot& shot : shots()) {
         if (!only.empty() && std::find(only.begin(), only.end(), shot.name) == only.end())
             continue;
@@ -354,7 +322,7 @@ int main(int argc, char** argv) {
         Object& root = canvas();
         shot.fill(root);
         frames(30);
-        shoot(out / (std::string(shot.name) + "-" + suffix + ".png"));
+        studio::shoot(studio::pictureFile(*out, shot.name));
     }
     Engine::instance().shutdown();
     return 0;

@@ -1,6 +1,5 @@
 // Draws every window and piece of the interface kit on a lobby-like background, one picture each, at one screen
 // size. For looking at the kit by eye at every size the game supports.
-#include <cstdio>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
@@ -8,21 +7,17 @@
 
 #include "engine/controls/Canvas.h"
 #include "engine/controls/ImageView.h"
-#include "engine/controls/InterfaceSystem.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/controls/Toggle.h"
-#include "engine/core/Environment.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/RegisterUi.h"
 #include "ui/cards/CardMgr.h"
+#include "ui/shots/ShotStudio.h"
 #include "ui/toast/MissionCompleteBar.h"
 #include "ui/topbar/AssetBarMgr.h"
 #include "ui/topbar/TopMenuMgr.h"
@@ -34,24 +29,15 @@ using namespace vorthane;
 
 namespace {
 
-glm::ivec2 gSize;
-Renderer* gRenderer = nullptr;
-
-void frames(int count) {
-    for (int i = 0; i < count; ++i)
-        Engine::instance().runFrame();
-}
+using studio::frames;
 
 void shoot(const std::filesystem::path& file) {
-    gRenderer->drawFrame();
-    Image picture = gRenderer->readPixels();
-    gRenderer->present();
-    if (!picture.savePng(file))
-        std::fprintf(stderr, "could not write %s\n", file.c_str());
+    const Image picture = studio::shoot(file);
     // On large screens a piece at full size as well, around the middle, to judge sharpness by.
-    if (gSize.x > 1600) {
+    const glm::ivec2 size = studio::screenSize;
+    if (size.x > 1600) {
         Image detail(1280, 720);
-        int x0 = (gSize.x - 1280) / 2, y0 = (gSize.y - 720) / 2;
+        int x0 = (size.x - 1280) / 2, y0 = (size.y - 720) / 2;
         for (int y = 0; y < 720; ++y)
             for (int x = 0; x < 1280; ++x)
                 detail.setPixel(x, y, picture.pixel(x0 + x, y0 + y));
@@ -138,25 +124,12 @@ void sheet(Object& root) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::sscanf(argv[2], "%dx%d", &gSize.x, &gSize.y) != 2) {
-        std::fprintf(stderr, "usage: ui-shots OUT_DIR WIDTHxHEIGHT\n");
+    const std::optional<std::filesystem::path> out = studio::start(argc, argv, "ui-shots OUT_DIR WIDTHxHEIGHT");
+    if (!out)
         return 2;
-    }
-    std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    Resources::setRoot(VORTHANE_RESOURCES);
-    environment().scriptedTime = std::chrono::microseconds(0);
     registerEngineComponents();
     registerUiComponents();
-    Engine::instance().setDrawing(false);
-    Engine::instance().install(std::make_unique<InterfaceSystem>(false));
-    WindowSettings settings;
-    settings.size = gSize;
-    settings.offscreen = true;
-    auto render = std::make_unique<RenderSystem>(settings);
-    gRenderer = &render->renderer();
-    Engine::instance().install(std::move(render));
-    std::string suffix = std::to_string(gSize.x) + "x" + std::to_string(gSize.y);
+    studio::installRenderer();
 
     const auto scene = [&](const char* name, const std::function<void(Object&)>& fill, glm::vec2 reference) {
         SceneManager::instance().clear();
@@ -164,11 +137,9 @@ int main(int argc, char** argv) {
         backdrop(root);
         fill(root);
         frames(30);
-        shoot(out / (std::string(name) + "-" + suffix + ".png"));
+        shoot(studio::pictureFile(*out, name));
     };
-    // The lobby widens its canvas on screens squarer than 16:10, as the lobby controller does at start-up.
-    float aspect = float(gSize.y) / float(gSize.x);
-    const glm::vec2 lobby = aspect >= 0.625f ? glm::vec2(1280, 1280 * aspect) : glm::vec2(1280, 800);
+    const glm::vec2 lobby = studio::lobbyReference();
     scene(
         "kit",
         [](Object& root) {
@@ -308,7 +279,7 @@ int main(int argc, char** argv) {
             group->setActive(true);
             group->findChild("Fill")->getComponent<ImageView>()->setFillAmount(0.45f / 0.9f);
         }
-    shoot(out / ("load-" + suffix + ".png"));
+    shoot(studio::pictureFile(*out, "load"));
     Engine::instance().shutdown();
     return 0;
 }

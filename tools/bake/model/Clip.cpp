@@ -46,7 +46,8 @@ glm::vec3 smooth(const Track& track, float time, bool loop, float length) {
         const ptrdiff_t n = static_cast<ptrdiff_t>(count);
         const ptrdiff_t wrapped = ((index % n) + n) % n;
         Key key = track[static_cast<size_t>(wrapped)];
-        key.time += length * static_cast<float>((index - wrapped) / n);
+        const ptrdiff_t loops = (index - wrapped) / n;
+        key.time += length * static_cast<float>(loops);
         return key;
     };
     ptrdiff_t segment = -1;

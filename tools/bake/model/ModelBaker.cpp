@@ -42,8 +42,10 @@ nlohmann::json nodesOf(const Model& model, bool colliders) {
             node["extras"]["collider"] = colliderJson(*bone.collider);
         nodes.push_back(node);
     }
-    for (size_t index = 0; index < model.bones.size(); ++index)
-        nodes[static_cast<size_t>(model.bones[index].parent + 1)]["children"].push_back(index + 1);
+    for (size_t index = 0; index < model.bones.size(); ++index) {
+        const int parentNode = model.bones[index].parent + 1; // a bone without a parent hangs from the root
+        nodes[static_cast<size_t>(parentNode)]["children"].push_back(index + 1);
+    }
     return nodes;
 }
 

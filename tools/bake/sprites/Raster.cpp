@@ -8,6 +8,7 @@
 
 /// Fontconfig, which librsvg starts for the text of SVG files, keeps its configuration until the process ends. Builds
 /// with the leak checker read this; others never call it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks this hook up by its fixed name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }

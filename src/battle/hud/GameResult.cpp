@@ -1,66 +1,13 @@
-#include "battle/hud/Panels.h"
+#include "battle/hud/GameResult.h"
 
-#include <fmt/format.h>
-
+#include "battle/hud/PieceHelpers.h"
 #include "data/battle/GameResultData.h"
-#include "engine/animation/Animator.h"
 #include "engine/controls/Label.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "platform/ads/AdHandler.h"
 
 namespace vorthane {
-namespace {
-
-void trigger(Component& panel, const char* name) {
-    if (Animator* animator = panel.object().getComponentInChildren<Animator>(true))
-        animator->setTrigger(name);
-}
-
-void show(Handle<Label>& label, int n) {
-    if (label)
-        label->setText(fmt::format("{}", n));
-}
-
-} // namespace
-
-void GameMenu::Show() {
-    object().setActive(true);
-    trigger(*this, "MoveDown");
-}
-
-void GameMenu::Hide() {
-    trigger(*this, "MoveUp");
-    object().setActive(false);
-}
-
-void GameOver::describe(Fields& fields) {
-    fields.ref("continueButtonPrice", mContinueButtonPrice);
-    fields.ref("continueButtonPrice2", mContinueButtonPrice2);
-}
-
-void GameOver::Show() {
-    object().setActive(true);
-    trigger(*this, "FadeIn");
-}
-
-void GameOver::Hide() {
-    trigger(*this, "FadeOut");
-    object().setActive(false);
-}
-
-void GameOver::SetContinuePrice(int price) {
-    mContinuePrice = price;
-    show(mContinueButtonPrice, price);
-    show(mContinueButtonPrice2, price);
-}
-
-void GameOver::SetLayout(int layout) {
-    const char* groups[] = {"Continue MainMenu", "MainMenu", "Continue Result"};
-    for (int i = 0; i < 3; ++i)
-        if (Object* group = object().findDescendant(groups[i]))
-            group->setActive(i == layout);
-}
 
 void GameResult::describe(Fields& fields) {
     fields.ref("kill", mKill);
@@ -77,21 +24,21 @@ void GameResult::describe(Fields& fields) {
 
 void GameResult::Show() {
     object().setActive(true);
-    trigger(*this, "FadeIn");
+    playTrigger(*this, "FadeIn");
 }
 
 void GameResult::Hide() {
-    trigger(*this, "FadeOut");
+    playTrigger(*this, "FadeOut");
     object().setActive(false);
 }
 
 void GameResult::Set(int kills, int headShots, int combo, int damage, int score, int coins, int rank) {
-    show(mKill, kills);
-    show(mHeadshot, headShots);
-    show(mMaxCombo, combo);
-    show(mDamage, damage);
-    show(mScore, score);
-    show(mCoin, coins);
+    showNumber(mKill, kills);
+    showNumber(mHeadshot, headShots);
+    showNumber(mMaxCombo, combo);
+    showNumber(mDamage, damage);
+    showNumber(mScore, score);
+    showNumber(mCoin, coins);
     if (mRank) {
         const char* letter = "";
         switch (rank) {
@@ -116,7 +63,7 @@ void GameResult::Set(int kills, int headShots, int combo, int damage, int score,
         mRank->setText(letter);
     }
     mAdCoinCount = coins * 3;
-    show(mAdCoinBonus, mAdCoinCount);
+    showNumber(mAdCoinBonus, mAdCoinCount);
     // The video triples coins the battle paid, so it is offered only for some, and only when one is there to watch.
     const AdHandler* ads = AdHandler::GetInstance();
     // The simple variant has no video button, and keeps its prompt.
