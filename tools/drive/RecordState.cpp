@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/GlobalData.h"
+#include "data/prices/ChargeData.h"
 #include "data/records/BossHandler.h"
 #include "data/records/CardSaveData.h"
 #include "data/records/ItemDataUnit.h"
@@ -139,6 +140,8 @@ std::optional<std::string> spendOnWeapon(std::string_view action, std::string_vi
     WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(int(*id));
     if (!weapon)
         return "no such weapon";
+    // The price lists are filled when a lobby or battle opens; before either, the shop would know no price.
+    ChargeData::init();
     DataQueue stream(1024);
     if (action == "buy")
         BuyWeaponPacket().send(int(*id), &stream);
