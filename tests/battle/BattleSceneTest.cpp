@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -10,6 +12,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
+#include "battle/StageWaves.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
@@ -22,6 +25,11 @@
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
+#include "data/records/ItemDataUnit.h"
+#include "data/records/WeaponDefine.h"
+#include "data/records/WeaponSaveData.h"
+#include "data/seams/DataSeams.h"
+#include "data/transactions/WeaponPackets.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/Collider.h"
@@ -33,6 +41,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
+#include "foundation/DataQueue.h"
 #include "foundation/Tools.h"
 #include "platform/ads/AdHandler.h"
 #include "ui/windows/ProgressManager.h"
@@ -355,6 +364,77 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
     for (M attack : attacks)
         EXPECT_TRUE(used.count(attack)) << "motion " << int(attack);
     EXPECT_TRUE(rockShotDown) << "shots broke a thrown rock in the air";
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+// One survival run under auto-play, to its end or the start of wave 21. A fallen player with diamonds to spare buys
+// each continue the game-over panel offers, as a player would. Answers the last wave reached and the score.
+struct SurvivalRun {
+    int wave = 0;
+    int score = 0;
+};
+
+SurvivalRun surviveUnderAutoPlay(const std::function<nlohmann::json(const std::string&)>& run) {
+    run("battle SURVIVAL 0 0 auto");
+    GameProcess* battle = GameProcess::GetInstance();
+    if (!battle || !battle->GetStageWaves()) {
+        ADD_FAILURE() << "no survival battle";
+        return {};
+    }
+    const StageWaves& waves = *battle->GetStageWaves();
+    for (int step = 0; step < 60 * 60 * 60 && waves.GetWaveIdx() < 20; ++step) {
+        run("run 0.0167");
+        if (GameResultData::mResultCode == GameResultData::GAMEOVER && battle->GetContinueGame() < 3)
+            battle->OnGameOver_Continue();
+        if (GameResultData::mResultCode != GameResultData::EXIT)
+            break;
+    }
+    return {waves.GetWaveIdx() + 1, int(GameResultData::mScore)};
+}
+
+// A late career: account level 40 and the six strongest guns of the roster bought, levelled to their top through
+// the shop's own transactions and carried alone, strongest first. Under auto-play, with the continues bought in
+// both runs, that record goes much further in survival than the starting guns do. Neither reaches wave 21: the
+// zombies' level grows by two a wave and only a continue brings ammunition back, so even the late arsenal runs dry.
+TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartingGuns) {
+    const auto step = [this](const std::string& line) { return run(line); };
+    run("set tutorial finished");
+    run("set diamonds 2000000000");
+    const SurvivalRun starting = surviveUnderAutoPlay(step);
+
+    run("set coins 2000000000");
+    run("set levelPoint " + std::to_string(LevelPoint::getTotalPoint(39)));
+    ASSERT_EQ(GlobalData::getLevel(), 40);
+    std::set<int> carried;
+    for (int index = WeaponDefine::WEAPON_COUNT - 1; index >= WeaponDefine::WEAPON_COUNT - 6; --index) {
+        const int id = WeaponDefine::getWeaponIDByDefaultIndex(index);
+        carried.insert(id);
+        run("weapon buy " + std::to_string(id));
+        WeaponDataUnit* weapon = GlobalData::getWeaponHandler().getWeaponDataByID(id);
+        ASSERT_TRUE(weapon);
+        while (weapon->getLevel() < WeaponDefine::MAX_LEVEL) {
+            const int before = weapon->getLevel();
+            run("weapon levelup " + std::to_string(id));
+            dataSeams().lobby->finishLevelUp(id);
+            ASSERT_EQ(weapon->getLevel(), before + 1) << "weapon " << id;
+        }
+    }
+    for (WeaponDataUnit& weapon : GlobalData::getWeaponHandler().getWeaponList())
+        if (weapon.isEquip() && !carried.count(weapon.getID())) {
+            DataQueue stream(64);
+            SelectWeaponPacket().send(weapon.getID(), stream);
+        }
+    ASSERT_EQ(GlobalData::getWeaponHandler().getEquipWeaponCount(), 6);
+    const SurvivalRun late = surviveUnderAutoPlay(step);
+
+    RecordProperty("starting_wave", starting.wave);
+    RecordProperty("starting_score", starting.score);
+    RecordProperty("late_wave", late.wave);
+    RecordProperty("late_score", late.score);
+    std::printf("survival under auto-play: starting guns wave %d, %d points; late arsenal wave %d, %d points\n",
+                starting.wave, starting.score, late.wave, late.score);
+    EXPECT_GT(late.wave, starting.wave + 3);
+    EXPECT_GT(late.score, 5 * starting.score);
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
