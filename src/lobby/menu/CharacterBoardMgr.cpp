@@ -165,7 +165,7 @@ void CharacterBoardMgr::setWeaponName() {
         if (levelUp > 0 && (repair == 0 || levelUp < repair))
             text += fmt::format("\n<color=#00ff00ff>Level Up After {}</color>", StaticTools::getTimeString(levelUp));
         else if (repair > 0)
-            text += fmt::format("\n<color=#ff0000ff>Repair After {}</color>", StaticTools::getTimeString(repair));
+            text += fmt::format("\n<color=#ff0000ff>Repair Finish After {}</color>", StaticTools::getTimeString(repair));
     }
     WeaponNameLabel->setText(text);
 }
