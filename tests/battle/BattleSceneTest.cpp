@@ -14,9 +14,11 @@
 #include "battle/GameProcess.h"
 #include "battle/StageWaves.h"
 #include "battle/TemplateCatalog.h"
+#include "battle/actors/BuffDebuff.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
+#include "battle/effects/MainCamera.h"
 #include "battle/effects/Shockwave.h"
 #include "battle/effects/Spark.h"
 #include "battle/hud/GameResult.h"
@@ -147,6 +149,29 @@ TEST_F(BattleScene, SparksStopAtTheirLimit) {
     ASSERT_GE(first, 112u);
     battle->AddSpark(0, 2, 5, 1, 1, 70, Spark::CRITICAL);
     EXPECT_EQ(battle->battleObjects<Spark>().size(), 150u);
+}
+
+TEST_F(BattleScene, APausedBattleKeepsTheScreenEffectsOfItsDebuffs) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle && battle->GetPlayerScript() && MainCamera::GetInstance());
+    battle->GetPlayerScript()->SetBuffDebuff(BuffDebuff::DEBUFF_STUN, 200, 1, 0);
+    battle->GetPlayerScript()->SetBuffDebuff(BuffDebuff::DEBUFF_BLEEDING, 200, 1, 0);
+    run("run 0.2");
+    const auto kinds = [] {
+        std::multiset<int> listed;
+        for (int i = 0; i < MainCamera::GetInstance()->count(); ++i)
+            listed.insert(MainCamera::GetInstance()->effect(i).mPPE);
+        return listed;
+    };
+    battle->CheckPPE();
+    const std::multiset<int> playing = kinds();
+    EXPECT_EQ(playing.count(PostProcessEffect::BLUR), 1u);
+    EXPECT_EQ(playing.count(PostProcessEffect::OVERLAY), 1u);
+    battle->Pause(true);
+    run("run 0.2");
+    battle->CheckPPE();
+    EXPECT_EQ(kinds(), playing);
 }
 
 TEST_F(BattleScene, ADebugBattleLogsWhatTheReloadCardsTakeOff) {

@@ -28,6 +28,19 @@ void AdHandler::connect(services::Ads* ads, services::Consent* consent) {
 
 namespace {
 
+std::string_view statusName(services::ConsentStatus status) {
+    switch (status) {
+    case services::ConsentStatus::NotRequired:
+        return "NotRequired";
+    case services::ConsentStatus::Required:
+        return "Required";
+    case services::ConsentStatus::Obtained:
+        return "Obtained";
+    default:
+        return "Unknown";
+    }
+}
+
 /// Runs the ads' frame work for the whole process.
 class AdFrame final : public Component {
 protected:
@@ -129,6 +142,8 @@ void AdHandler::update() {
         sAds->load(AdKind::Interstitial);
 
     const services::AdEvents video = sAds->takeEvents(AdKind::Rewarded);
+    if (video.loaded || video.loadFailed)
+        logInfo("AdHandler : CreateRewardBasedVideoAd : {}", video.loaded ? "True" : "False");
     if (video.loaded)
         logInfo("AdHandler : OnRewardBasedVideoAdLoaded");
     if (video.loadFailed) {
@@ -169,8 +184,9 @@ void AdHandler::ShowPrivacyOptions(OnUmpResult callback) {
     }
     // The consent flow runs before the ads start, so its frames come from the same pump.
     GetInstance()->ensurePump();
-    logInfo("### UMP 1 : {}", static_cast<int>(sConsent->status()));
+    logInfo("### UMP 1 : {}", statusName(sConsent->status()));
     sConsent->requestUpdate();
+    logInfo("### UMP 2 : {}", statusName(sConsent->status()));
     sUmpUpdating = true;
     sUmpForm = false;
 }
@@ -187,11 +203,15 @@ void AdHandler::pumpConsent() {
     if (sUmpUpdating && sConsent->takeUpdated()) {
         sUmpUpdating = false;
         const services::ConsentStatus status = sConsent->status();
-        logInfo("### UMP 3 : {}", static_cast<int>(status));
+        logInfo("### UMP 3 : {}", statusName(status));
         // A player who consented already is shown the form again, so that the choice can be changed.
         if (status == services::ConsentStatus::NotRequired) {
             tell(true);
-        } else if (!sConsent->formAvailable()) {
+            return;
+        }
+        const bool form = sConsent->formAvailable();
+        logInfo("### UMP 4 : {}, {}", statusName(status), form ? "form" : "no form");
+        if (!form) {
             logInfo("### UMP 5-1");
             tell(false);
         } else {
@@ -203,7 +223,8 @@ void AdHandler::pumpConsent() {
     }
     if (sUmpForm && sConsent->takeFormDismissed()) {
         const services::ConsentStatus status = sConsent->status();
-        logInfo("### UMP 7 : {}", static_cast<int>(status));
+        logInfo("### UMP 6 : ");
+        logInfo("### UMP 7 : {}", statusName(status));
         tell(status == services::ConsentStatus::NotRequired || status == services::ConsentStatus::Obtained);
     }
 }
