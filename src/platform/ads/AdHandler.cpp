@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "foundation/SaveFile.h"
+#include "foundation/SaveFileHandler.h"
 #include "platform/ads/AdCardMgr.h"
 #include "services/StandInAds.h"
 
@@ -258,7 +258,7 @@ services::ConsentStatus AdHandler::GetConsentStatus() {
 }
 
 bool AdHandler::IsConsentObtained() {
-    if (SaveFile::getFileSize("UMP") > 0)
+    if (Vandrel::Menu::SaveFileHandler::GetFileSize("UMP") > 0)
         return true;
     return sConsent && sConsent->status() == services::ConsentStatus::Obtained;
 }
