@@ -87,6 +87,29 @@ TEST_F(BattleScene, ABoomerThatBlowsItselfUpCountsOnceAndLeavesNoRunners) {
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
+// A rugger man that has charged into the gunner stands closer than the camera's own reach: its head lies below the
+// view's lowest angle. Auto-play holds the view at that angle, where its shots still meet the zombie, and fells it.
+TEST_F(BattleScene, UnderAutoPlayAZombieAtTheGunnersFeetIsShotDown) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    GameStartData::mAutoPlay = true;
+    battle->GetStageWaves()->StopRegen(100000);
+    battle->DestroyAllEnemys();
+    run("run 0.1");
+    Enemy* rugger = battle->AddEnemy(TemplateCatalog::ZOMBIE_RUGGER_MEN, 0, 0, -7, 31);
+    ASSERT_TRUE(rugger);
+    float steepest = 0;
+    for (int i = 0; i < 60 * 30 && rugger->GetHp() > 0; ++i) {
+        run("run 0.0167");
+        const glm::vec3 forward = battle->GetMainCamera()->transform().forward();
+        steepest = std::max(steepest, glm::degrees(std::asin(-forward.y)));
+    }
+    GameStartData::mAutoPlay = false;
+    EXPECT_LE(rugger->GetHp(), 0) << "steepest view " << steepest << " degrees down";
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
 TEST_F(BattleScene, TheBossEntranceShakesTheScreenOnceAtEachCue) {
     run("battle BOSS 0 0");
     GameProcess* battle = GameProcess::GetInstance();
