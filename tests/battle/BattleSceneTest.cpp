@@ -485,6 +485,14 @@ TEST_F(BattleScene, UnderAutoPlayALateCareerPassesWaveTwentyOfSurvival) {
     }
     ASSERT_TRUE(cards.isUseCardByID(CardDefine::BULLET_COUNT));
     const SurvivalRun late = surviveUnderAutoPlay(step);
+    // The record's boosts reached that battle: the count items, the bullet drop, and more bullets than a gun's level
+    // alone gives.
+    EXPECT_EQ(
+        GameStartData::mPlayer.BombCount + GameStartData::mPlayer.BulletCount + GameStartData::mPlayer.ShieldCount, 9);
+    EXPECT_GT(GameStartData::mCard.get(GameStartDataCard::BULLET_DROP), 0);
+    for (const GameStartDataWeapon& gun : GameStartData::mWeapon)
+        EXPECT_GT(gun.BulletCount, WeaponDefine::getBulletCount(gun.ID, WeaponDefine::MAX_LEVEL))
+            << "weapon " << gun.ID;
 
     RecordProperty("starting_wave", starting.wave);
     RecordProperty("starting_score", starting.score);
