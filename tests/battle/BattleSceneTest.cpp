@@ -27,10 +27,13 @@
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
+#include "data/records/CardSaveData.h"
 #include "data/records/ItemDataUnit.h"
 #include "data/records/WeaponDefine.h"
 #include "data/records/WeaponSaveData.h"
 #include "data/seams/DataSeams.h"
+#include "data/transactions/CardPackets.h"
+#include "data/transactions/ShopPackets.h"
 #include "data/transactions/WeaponPackets.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
@@ -86,6 +89,29 @@ TEST_F(BattleScene, ABoomerThatBlowsItselfUpCountsOnceAndLeavesNoRunners) {
     EXPECT_TRUE(battle->GetEnemyList().empty()) << "no runners split off a boomer that blew itself up";
     EXPECT_EQ(GameResultData::mKill, killsBefore + 1);
     EXPECT_LT(battle->GetPlayerScript()->GetHp(), battle->GetPlayerScript()->GetMaxHp()) << "its blast hurt the player";
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+// A rugger man that has charged into the gunner stands closer than the camera's own reach: its head lies below the
+// view's lowest angle. Auto-play holds the view at that angle, where its shots still meet the zombie, and fells it.
+TEST_F(BattleScene, UnderAutoPlayAZombieAtTheGunnersFeetIsShotDown) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    GameStartData::mAutoPlay = true;
+    battle->GetStageWaves()->StopRegen(100000);
+    battle->DestroyAllEnemys();
+    run("run 0.1");
+    Enemy* rugger = battle->AddEnemy(TemplateCatalog::ZOMBIE_RUGGER_MEN, 0, 0, -7, 31);
+    ASSERT_TRUE(rugger);
+    float steepest = 0;
+    for (int i = 0; i < 60 * 30 && rugger->GetHp() > 0; ++i) {
+        run("run 0.0167");
+        const glm::vec3 forward = battle->GetMainCamera()->transform().forward();
+        steepest = std::max(steepest, glm::degrees(std::asin(-forward.y)));
+    }
+    GameStartData::mAutoPlay = false;
+    EXPECT_LE(rugger->GetHp(), 0) << "steepest view " << steepest << " degrees down";
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
@@ -393,10 +419,12 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
 }
 
 // One survival run under auto-play, to its end or the start of wave 21. A fallen player with diamonds to spare buys
-// each continue the game-over panel offers, as a player would. Answers the last wave reached and the score.
+// each continue the game-over panel offers, as a player would. Answers the last wave reached, the score and the
+// continues bought.
 struct SurvivalRun {
     int wave = 0;
     int score = 0;
+    int continues = 0;
 };
 
 SurvivalRun surviveUnderAutoPlay(const std::function<nlohmann::json(const std::string&)>& run) {
@@ -414,14 +442,15 @@ SurvivalRun surviveUnderAutoPlay(const std::function<nlohmann::json(const std::s
         if (GameResultData::mResultCode != GameResultData::EXIT)
             break;
     }
-    return {waves.GetWaveIdx() + 1, int(GameResultData::mScore)};
+    return {waves.GetWaveIdx() + 1, int(GameResultData::mScore), battle->GetContinueGame()};
 }
 
-// A late career: account level 40 and the six strongest guns of the roster bought, levelled to their top through
-// the shop's own transactions and carried alone, strongest first. Under auto-play, with the continues bought in
-// both runs, that record goes much further in survival than the starting guns do. Neither reaches wave 21: the
-// zombies' level grows by two a wave and only a continue brings ammunition back, so even the late arsenal runs dry.
-TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartingGuns) {
+// A late career, made through the game's own purchases: account level 40 with the bonuses and card-box slots of
+// each level-up on the way; the six strongest guns of the roster bought, levelled to their top and carried alone;
+// the health, power and point levels raised to 40 and every count item stocked; and top-class cards for bullets,
+// attack, head shots and stamina. Under auto-play, with the continues bought in both runs, that record starts wave
+// 21 of survival, where the zombies stand at level 39, while the starting guns fall in the first few waves.
+TEST_F(BattleScene, UnderAutoPlayALateCareerPassesWaveTwentyOfSurvival) {
     const auto step = [this](const std::string& line) { return run(line); };
     run("set tutorial finished");
     run("set diamonds 2000000000");
@@ -430,6 +459,11 @@ TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartin
     run("set coins 2000000000");
     run("set levelPoint " + std::to_string(LevelPoint::getTotalPoint(39)));
     ASSERT_EQ(GlobalData::getLevel(), 40);
+    DataQueue stream(1024);
+    // Each level-up on the way paid its bonus and opened the card-box slots of its level.
+    for (int level = 2; level <= 40; ++level)
+        SaveLevelupBonusPacket().send(level, stream);
+    ASSERT_EQ(GlobalData::getCardData().getBoxSlotCount(), 4);
     std::set<int> carried;
     for (int index = WeaponDefine::WEAPON_COUNT - 1; index >= WeaponDefine::WEAPON_COUNT - 6; --index) {
         const int id = WeaponDefine::getWeaponIDByDefaultIndex(index);
@@ -445,20 +479,56 @@ TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartin
         }
     }
     for (WeaponDataUnit& weapon : GlobalData::getWeaponHandler().getWeaponList())
-        if (weapon.isEquip() && !carried.count(weapon.getID())) {
-            DataQueue stream(64);
+        if (weapon.isEquip() && !carried.count(weapon.getID()))
             SelectWeaponPacket().send(weapon.getID(), stream);
-        }
     ASSERT_EQ(GlobalData::getWeaponHandler().getEquipWeaponCount(), 6);
+    // The three level items raised as far as the account level, and a full stock of every count item.
+    ItemDataUnit& items = GlobalData::getItemData();
+    for (const int id : {ItemDefine::HEALTHLEVEL, ItemDefine::POWERLEVEL, ItemDefine::POINTLEVEL})
+        while (items.getLevel(id) < 40) {
+            const int before = items.getLevel(id);
+            BuyItemPacket().send(id, before, stream);
+            ASSERT_EQ(items.getLevel(id), before + 1) << "item " << id;
+        }
+    for (const int id : {ItemDefine::BOOMCOUNT, ItemDefine::BULLETCOUNT, ItemDefine::SHIELDCOUNT,
+                         ItemDefine::MAGAZINECOUNT, ItemDefine::CRITICALCOUNT}) {
+        for (int have = items.get(id); have < 3; ++have)
+            BuyItemPacket().send(id, 1, stream);
+        ASSERT_EQ(items.get(id), 3) << "item " << id;
+    }
+    // Top-class cards: the bullet count works by being owned; the bullet drop, attack, head-shot attack and
+    // stamina cards sit in the four open card-box slots.
+    const int topClass = CardLevelData::GetTotalExp(CardDefine::CLASS_S, 1);
+    CardSaveData& cards = GlobalData::getCardData();
+    SaveCardDataPacket().send(CardDataUnit(CardDefine::BULLET_COUNT, 0, topClass), stream);
+    int slot = 0;
+    for (const int id :
+         {CardDefine::BULLET_DROP, CardDefine::ATTACK, CardDefine::HEADSHOT_ATTACK, CardDefine::STAMINA}) {
+        SaveCardDataPacket().send(CardDataUnit(id, 0, topClass), stream);
+        SaveCardBoxPacket().send(slot++, id, stream);
+        ASSERT_TRUE(cards.isUseCardByID(id)) << "card " << id;
+    }
+    ASSERT_TRUE(cards.isUseCardByID(CardDefine::BULLET_COUNT));
     const SurvivalRun late = surviveUnderAutoPlay(step);
+    // The record's boosts reached that battle: the count items, the bullet drop, and more bullets than a gun's level
+    // alone gives.
+    EXPECT_EQ(
+        GameStartData::mPlayer.BombCount + GameStartData::mPlayer.BulletCount + GameStartData::mPlayer.ShieldCount, 9);
+    EXPECT_GT(GameStartData::mCard.get(GameStartDataCard::BULLET_DROP), 0);
+    for (const GameStartDataWeapon& gun : GameStartData::mWeapon)
+        EXPECT_GT(gun.BulletCount, WeaponDefine::getBulletCount(gun.ID, WeaponDefine::MAX_LEVEL))
+            << "weapon " << gun.ID;
 
     RecordProperty("starting_wave", starting.wave);
     RecordProperty("starting_score", starting.score);
     RecordProperty("late_wave", late.wave);
     RecordProperty("late_score", late.score);
-    std::printf("survival under auto-play: starting guns wave %d, %d points; late arsenal wave %d, %d points\n",
-                starting.wave, starting.score, late.wave, late.score);
-    EXPECT_GT(late.wave, starting.wave + 3);
+    RecordProperty("late_continues", late.continues);
+    std::printf("survival under auto-play: starting guns wave %d, %d points; late career wave %d, %d points, "
+                "%d continues\n",
+                starting.wave, starting.score, late.wave, late.score, late.continues);
+    EXPECT_EQ(late.wave, 21);
+    EXPECT_LT(starting.wave, 12);
     EXPECT_GT(late.score, 5 * starting.score);
     EXPECT_EQ(loggedErrorCount(), 0);
 }
