@@ -77,12 +77,14 @@ TEST_F(BattleScene, ABoomerThatBlowsItselfUpCountsOnceAndLeavesNoRunners) {
     battle->DestroyAllEnemys();
     run("run 0.1");
     const int killsBefore = GameResultData::mKill;
+    const float rankBefore = battle->GetRankScore();
     Enemy* boomer = battle->AddEnemy(TemplateCatalog::ZOMBIE_BOOMER, 0, 0, -7, 1);
     ASSERT_TRUE(boomer);
     for (int i = 0; i < 40 && !battle->GetEnemyList().empty(); ++i)
         run("run 0.5");
     EXPECT_TRUE(battle->GetEnemyList().empty()) << "no runners split off a boomer that blew itself up";
     EXPECT_EQ(GameResultData::mKill, killsBefore + 1);
+    EXPECT_LE(battle->GetRankScore(), rankBefore) << "a boomer that got through earns the player no rank";
     EXPECT_LT(battle->GetPlayerScript()->GetHp(), battle->GetPlayerScript()->GetMaxHp()) << "its blast hurt the player";
     EXPECT_EQ(loggedErrorCount(), 0);
 }
