@@ -22,13 +22,15 @@ constexpr int TITLE_HEIGHT = 30;
 constexpr int GAP = 10;
 constexpr int COLUMNS = 5;
 constexpr int FFT_SIZE = 1024;
-constexpr double FLOOR_DB = -96;
 
 /// The size of one sound's cell on the sheet.
 struct Layout {
     int width = 380;
     int waveHeight = 36;
     int spectrumHeight = 120;
+    double floorDb = -96; // the levels that the colours run between, against a full-scale sine
+    double topDb = 0;
+    bool fitColours = false; // instead, from the 2nd to the 99.5th hundredth of the cell's own levels
     int height() const { return TITLE_HEIGHT + waveHeight + spectrumHeight + 12; }
 };
 
@@ -203,6 +205,7 @@ void drawCell(cairo_t* cr, const Layout& layout, const Sound& sound, const Level
     unsigned char* pixels = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
     const double norm = std::pow(FFT_SIZE / 4.0, 2); // a full-scale sine under the Hann window
+    std::vector<double> grid(static_cast<size_t>(layout.width * layout.spectrumHeight));
     for (int column = 0; column < layout.width; ++column) {
         const long start = static_cast<long>(x.size() * static_cast<size_t>(column) / layout.width) - FFT_SIZE / 2;
         const std::vector<double> power = spectrum(x, start);
@@ -213,15 +216,27 @@ void drawCell(cairo_t* cr, const Layout& layout, const Sound& sound, const Level
             double loudest = 0;
             for (size_t k = from; k < to; ++k)
                 loudest = std::max(loudest, power[k]);
-            const double level = loudest > 0 ? 10 * std::log10(loudest / norm) : FLOOR_DB;
+            grid[static_cast<size_t>(row * layout.width + column)] =
+                loudest > 0 ? std::max(10 * std::log10(loudest / norm), -200.0) : -200.0;
+        }
+    }
+    double floorDb = layout.floorDb, topDb = layout.topDb;
+    if (layout.fitColours) {
+        std::vector<double> sorted = grid;
+        std::sort(sorted.begin(), sorted.end());
+        floorDb = sorted[sorted.size() * 2 / 100];
+        topDb = std::max(sorted[sorted.size() * 995 / 1000], floorDb + 1);
+    }
+    for (int column = 0; column < layout.width; ++column)
+        for (int row = 0; row < layout.spectrumHeight; ++row) {
+            const double level = grid[static_cast<size_t>(row * layout.width + column)];
             double r, g, b;
-            heat((level - FLOOR_DB) / -FLOOR_DB, r, g, b);
+            heat((level - floorDb) / (topDb - floorDb), r, g, b);
             unsigned char* p = pixels + row * stride + column * 4;
             p[0] = static_cast<unsigned char>(b * 255);
             p[1] = static_cast<unsigned char>(g * 255);
             p[2] = static_cast<unsigned char>(r * 255);
         }
-    }
     cairo_surface_mark_dirty(picture);
     cairo_set_source_surface(cr, picture, x0, spectrumTop);
     cairo_paint(cr);
@@ -256,7 +271,7 @@ int main(int argc, char** argv) {
     }
     Layout layout;
     if (sounds.size() == 1)
-        layout = {1800, 80, 320};
+        layout = {1800, 80, 320, -96, 0, true}; // a whole mix is dense: its colours fit its own range
     const int columns = std::min(COLUMNS, static_cast<int>(sounds.size()));
     const int rows = (static_cast<int>(sounds.size()) + columns - 1) / columns;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, GAP + columns * (layout.width + GAP),
