@@ -56,7 +56,8 @@ for entry in "${guns[@]}"; do
   IFS=: read -r name x y z kind <<< "$entry"
   preview+=(-m "Models/weapons/$name")
   held+=(-m Models/player/figure --hold "Models/weapons/$name" --grip "$x" "$y" "$z")
-  # Through the battle's camera, in the graveyard, whose moon lights the gunner from the front.
+  # Through the battle's camera, in the graveyard, whose moon behind the zombies leaves the gunner's side of
+  # his arms and gun in shadow: the hardest light for them.
   sheet "$out/first-person-$name.png" --scene Stage3 --origin 0 0 -10 -m Models/player/body -c Controllers/Player \
     -s "Idle$kind" --columns 1 --model-yaw 0 --no-floor --width 640 --height 360 --hold "Models/weapons/$name" \
     --grip "$x" "$y" "$z" --first-person --eye 0 2.178 -10.433 --pitch 0 --fov 55

@@ -46,9 +46,10 @@ void main() {
     vec3 normal = mat3(model) * aNormal;
     vec3 light = vertexLight(world.xyz, normal);
 #ifdef VIEW_LIGHT
-    // Faces turned to the eye, and the tops more than the sides, whichever way the stage's light falls.
-    vec3 toLamp = normalize(uCameraPosition.xyz + vec3(-0.4, 0.7, 0.0) - world.xyz);
-    light += _ViewLight.rgb * max(dot(normalize(normal), toLamp), 0.0);
+    // Faces turned to the eye, and the tops more than the sides, whichever way the stage's light falls; wrapped
+    // round, so that a long side seen at a slant (a barrel, a sleeve) is lit too.
+    vec3 toLamp = normalize(uCameraPosition.xyz + vec3(-0.15, 0.3, 0.0) - world.xyz);
+    light += _ViewLight.rgb * max((dot(normalize(normal), toLamp) + 0.6) / 1.6, 0.0);
 #endif
     vec4 colour = vec4(aColor.rgb * light, aColor.a) * _Color;
 #endif

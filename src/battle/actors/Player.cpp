@@ -26,7 +26,7 @@ Transform* bone(Object& root, std::string_view name, std::string_view missing) {
 }
 
 /// How strongly the lamp over the eye lights the arms and the gun, a little warm.
-constexpr glm::vec4 VIEW_LIGHT{1.35f, 1.28f, 1.15f, 1};
+constexpr glm::vec4 VIEW_LIGHT{1.2f, 1.14f, 1.03f, 1};
 
 } // namespace
 
