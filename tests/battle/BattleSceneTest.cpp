@@ -119,6 +119,22 @@ TEST_F(BattleScene, UnderAutoPlayAZombieAtTheGunnersFeetIsShotDown) {
     EXPECT_EQ(loggedErrorCount(), 0);
 }
 
+TEST_F(BattleScene, AHitOnTheShieldFlashesItsOverlayOnceEachTime) {
+    run("battle STAGE 1 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    Player* player = battle->GetPlayerScript();
+    Object* overlay = battle->GetShieldEffect();
+    ASSERT_TRUE(player && overlay);
+    player->AddShield(2);
+    for (int hit = 0; hit < 2; ++hit) {
+        EXPECT_FALSE(overlay->activeSelf()) << hit;
+        EXPECT_EQ(player->Damage(10, true), -1) << "the shield takes the hit";
+        EXPECT_TRUE(overlay->activeSelf()) << hit;
+        run("run 1");
+        EXPECT_FALSE(overlay->activeSelf()) << "the flash is over within a second, not left on the screen";
+    }
+}
+
 TEST_F(BattleScene, TheBossEntranceShakesTheScreenOnceAtEachCue) {
     run("battle BOSS 0 0");
     GameProcess* battle = GameProcess::GetInstance();
