@@ -4,8 +4,16 @@
 #include <fmt/format.h>
 
 #include "platform/social/SocialMgr.h"
+#include "ui/text/MenuString.h"
 
 namespace vorthane {
+namespace {
+
+std::string line(int number) {
+    return MenuString::loadText(MenuString::DIALOG, number).value_or("");
+}
+
+} // namespace
 
 Object* AchievementWindowMgr::open() {
     return openTemplate(TEMPLATE);
@@ -14,7 +22,7 @@ Object* AchievementWindowMgr::open() {
 void AchievementWindowMgr::onStart() {
     services::GameServices* services = SocialMgr::services();
     if (!services) {
-        showMessage("The game services cannot be reached.");
+        showMessage(line(LINE_UNREACHABLE));
         return;
     }
     auto self = handleAs<AchievementWindowMgr>();
@@ -22,7 +30,7 @@ void AchievementWindowMgr::onStart() {
         if (!self)
             return;
         if (!loaded) {
-            self->showMessage("The game services did not answer. Try again later.");
+            self->showMessage(line(LINE_NO_ANSWER));
             return;
         }
         std::stable_sort(loaded->begin(), loaded->end(), [](const auto& a, const auto& b) {
@@ -34,10 +42,10 @@ void AchievementWindowMgr::onStart() {
         });
         for (const services::Achievement& achievement : *loaded) {
             const bool hidden = achievement.state == services::Achievement::State::Hidden;
-            rows.push_back({hidden ? "???" : achievement.name, hidden ? "Hidden achievement" : achievement.description,
+            rows.push_back({hidden ? "???" : achievement.name, hidden ? line(LINE_HIDDEN) : achievement.description,
                             achievement.state != services::Achievement::State::Unlocked});
         }
-        self->showRows(fmt::format("ACHIEVEMENTS {}/{}", earned, loaded->size()), rows);
+        self->showRows(MenuString::fillIn(line(LINE_ACHIEVEMENTS), fmt::format("{}/{}", earned, loaded->size())), rows);
     });
 }
 

@@ -4,14 +4,22 @@
 
 #include "engine/scene/Object.h"
 #include "platform/social/SocialMgr.h"
+#include "ui/text/MenuString.h"
 
 namespace vorthane {
 namespace {
 
+std::string line(int number) {
+    return MenuString::loadText(MenuString::DIALOG, number).value_or("");
+}
+
 std::string standing(const std::optional<int64_t>& score, const std::optional<int64_t>& rank) {
     if (!score)
-        return "No score yet";
-    return rank ? fmt::format("Best {}  ·  rank {}", *score, *rank) : fmt::format("Best {}", *score);
+        return line(ServiceListWindow::LINE_NO_SCORE);
+    std::string best = MenuString::fillIn(line(ServiceListWindow::LINE_BEST), std::to_string(*score));
+    if (!rank)
+        return best;
+    return best + "  ·  " + MenuString::fillIn(line(ServiceListWindow::LINE_RANK), std::to_string(*rank));
 }
 
 } // namespace
@@ -27,7 +35,7 @@ Object* LeaderboardWindowMgr::open(const std::string& board) {
 void LeaderboardWindowMgr::onStart() {
     services::GameServices* services = SocialMgr::services();
     if (!services) {
-        showMessage("The game services cannot be reached.");
+        showMessage(line(LINE_UNREACHABLE));
         return;
     }
     auto self = handleAs<LeaderboardWindowMgr>();
@@ -36,13 +44,13 @@ void LeaderboardWindowMgr::onStart() {
             if (!self)
                 return;
             if (!boards) {
-                self->showMessage("The game services did not answer. Try again later.");
+                self->showMessage(line(LINE_NO_ANSWER));
                 return;
             }
             std::vector<Row> rows;
             for (const services::Leaderboard& board : *boards)
                 rows.push_back({board.name, standing(board.score, board.rank), !board.score});
-            self->showRows("LEADERBOARDS", rows);
+            self->showRows(line(LINE_LEADERBOARDS), rows);
         });
         return;
     }
@@ -50,7 +58,7 @@ void LeaderboardWindowMgr::onStart() {
         if (!self)
             return;
         if (!board) {
-            self->showMessage("The game services did not answer. Try again later.");
+            self->showMessage(line(LINE_NO_ANSWER));
             return;
         }
         std::vector<Row> rows;
