@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/social/SocialMgr.h"
+#include "platform/windows/ServiceNames.h"
 #include "ui/text/MenuString.h"
 
 namespace vorthane {
@@ -33,6 +34,7 @@ void AchievementWindowMgr::onStart() {
             self->showMessage(line(LINE_NO_ANSWER));
             return;
         }
+        nameAchievements(*loaded);
         std::stable_sort(loaded->begin(), loaded->end(), [](const auto& a, const auto& b) {
             return static_cast<int>(a.state) > static_cast<int>(b.state);
         });

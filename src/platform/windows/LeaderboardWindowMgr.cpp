@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "platform/social/SocialMgr.h"
+#include "platform/windows/ServiceNames.h"
 #include "ui/text/MenuString.h"
 
 namespace vorthane {
@@ -48,8 +49,10 @@ void LeaderboardWindowMgr::onStart() {
                 return;
             }
             std::vector<Row> rows;
-            for (const services::Leaderboard& board : *boards)
+            for (services::Leaderboard& board : *boards) {
+                nameBoard(board);
                 rows.push_back({board.name, standing(board.score, board.rank), !board.score});
+            }
             self->showRows(line(LINE_LEADERBOARDS), rows);
         });
         return;
@@ -61,6 +64,7 @@ void LeaderboardWindowMgr::onStart() {
             self->showMessage(line(LINE_NO_ANSWER));
             return;
         }
+        nameBoard(*board);
         std::vector<Row> rows;
         for (const services::Leaderboard::Row& row : board->rows)
             rows.push_back({fmt::format("{}. {}", row.rank, row.name), fmt::format("{}", row.score), false});
