@@ -8,13 +8,6 @@
 #include "ui/text/MenuString.h"
 
 namespace vorthane {
-namespace {
-
-std::string line(int number) {
-    return MenuString::loadText(MenuString::DIALOG, number).value_or("");
-}
-
-} // namespace
 
 Object* AchievementWindowMgr::open() {
     return openTemplate(TEMPLATE);

@@ -10,17 +10,15 @@
 namespace vorthane {
 namespace {
 
-std::string line(int number) {
-    return MenuString::loadText(MenuString::DIALOG, number).value_or("");
-}
-
 std::string standing(const std::optional<int64_t>& score, const std::optional<int64_t>& rank) {
     if (!score)
-        return line(ServiceListWindow::LINE_NO_SCORE);
-    std::string best = MenuString::fillIn(line(ServiceListWindow::LINE_BEST), std::to_string(*score));
+        return ServiceListWindow::line(ServiceListWindow::LINE_NO_SCORE);
+    std::string best =
+        MenuString::fillIn(ServiceListWindow::line(ServiceListWindow::LINE_BEST), std::to_string(*score));
     if (!rank)
         return best;
-    return best + "  ·  " + MenuString::fillIn(line(ServiceListWindow::LINE_RANK), std::to_string(*rank));
+    return best + "  ·  " +
+           MenuString::fillIn(ServiceListWindow::line(ServiceListWindow::LINE_RANK), std::to_string(*rank));
 }
 
 } // namespace
