@@ -1,6 +1,7 @@
 #include "battle/hud/Tutorial.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "battle/GameProcess.h"
 #include "battle/actors/Player.h"
@@ -272,8 +273,21 @@ void Focus::onFrame() {
     if (!mChecker)
         return;
     RectTransform* rect = mChecker->getComponent<RectTransform>();
-    mSize += (mScale - mSize) * 0.15f;
     glm::vec3 centre = mTarget ? mTarget->transform().position() : mChecker->transform().position();
+    // A button wider or taller than the square would stick out of the frame, and its ends would not answer a touch:
+    // the square grows to hold the whole button with a margin, centred on the button's rectangle.
+    glm::vec2 goal = mScale;
+    if (const RectTransform* target = mTarget ? mTarget->getComponent<RectTransform>() : nullptr) {
+        constexpr float TARGET_MARGIN = 12;
+        const Rect own = target->rect();
+        const glm::vec3 a =
+            transform().inverseTransformPoint(mTarget->transform().transformPoint(glm::vec3(own.min, 0)));
+        const glm::vec3 b =
+            transform().inverseTransformPoint(mTarget->transform().transformPoint(glm::vec3(own.max, 0)));
+        goal = glm::max(goal, glm::abs(glm::vec2(b - a)) + 2 * TARGET_MARGIN);
+        centre = transform().transformPoint((a + b) * 0.5f);
+    }
+    mSize += (goal - mSize) * 0.15f;
     glm::vec2 size = mSize;
     // A large square on a button near an edge would run off the screen: the square is cut to the screen, a little
     // inside its edges, so the frame shows whole around the part of it that the player can see and touch.

@@ -61,7 +61,7 @@ void WeaponInfo::RefreshBulletCount() {
         return;
     mMagazine->setText(fmt::format("@ {}", w->mBullet));
     if (w->mBullet == -1 || w->mLeftBullet == -1)
-        mLeftBullet->setText("/ !");
+        mLeftBullet->setText("/ !"); // the label draws "!" as the sign for no end
     else
         mLeftBullet->setText(fmt::format("/ {}", w->mLeftBullet));
     // The magazine's count ends where the centred reserve text begins. Both are in the canvas's own units, which

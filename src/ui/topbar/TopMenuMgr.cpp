@@ -43,8 +43,13 @@ void TopMenuMgr::setType(int type) {
     for (const char* name : {"LevelBar", "Buttons"})
         if (Object* part = object().findDescendant(name))
             part->setActive(all);
+    const float left = all ? 0 : basicLeftOffset;
     if (auto* rect = object().getComponent<RectTransform>())
-        rect->setOffsetMin({all ? 0 : basicLeftOffset, rect->offsetMin().y});
+        rect->setOffsetMin({left, rect->offsetMin().y});
+    // The counters move right, but the bar's backdrop still spans the whole screen: it reaches back by the offset.
+    if (Object* backdrop = object().findDescendant("Backdrop"))
+        if (auto* rect = backdrop->getComponent<RectTransform>())
+            rect->setOffsetMin({-left, rect->offsetMin().y});
     for (const char* name : {"CoinBar", "DiamondBar"})
         if (AssetBarMgr* asset = bar(name))
             asset->setType(type);
