@@ -441,7 +441,8 @@ void SocialMgr::dispatch() {
                     ids.push_back(std::move(*id));
             return ids;
         };
-        switch (record->GetInt()) {
+        const int32_t kind = record->GetInt();
+        switch (kind) {
         case RoomEventQueue::ROOM_CONNECTED: {
             const bool success = record->GetBoolean();
             if (auto listener = mOnMultiplayRoomConnected)
@@ -453,24 +454,19 @@ void SocialMgr::dispatch() {
             if (auto listener = mOnMultiplayLeftRoom)
                 listener();
             break;
-        case RoomEventQueue::PEERS_CONNECTED: {
-            const std::vector<std::string> ids = readIds();
-            if (auto listener = mOnMultiplayPeersConnected)
-                listener(ids);
-            if (mMultiplayManager) {
-                for (const std::string& id : ids)
-                    mMultiplayManager->AddMultiplayPlayer(id);
-                applyRoomReady();
-            }
-            break;
-        }
+        case RoomEventQueue::PEERS_CONNECTED:
         case RoomEventQueue::PEERS_DISCONNECTED: {
+            const bool joined = kind == RoomEventQueue::PEERS_CONNECTED;
             const std::vector<std::string> ids = readIds();
-            if (auto listener = mOnMultiplayPeersDisconnected)
+            if (auto listener = joined ? mOnMultiplayPeersConnected : mOnMultiplayPeersDisconnected)
                 listener(ids);
             if (mMultiplayManager) {
-                for (const std::string& id : ids)
-                    mMultiplayManager->RemoveMultiplayPlayer(id);
+                for (const std::string& id : ids) {
+                    if (joined)
+                        mMultiplayManager->AddMultiplayPlayer(id);
+                    else
+                        mMultiplayManager->RemoveMultiplayPlayer(id);
+                }
                 applyRoomReady();
             }
             break;
