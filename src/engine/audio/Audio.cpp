@@ -218,16 +218,9 @@ void Audio::setVolume(Voice voice, float volume) {
     }
 }
 
-void Audio::setMasterVolume(float volume) {
-    mMaster = std::max(volume, 0.0f);
-    if (mOpen)
-        for (int channel = 0; channel < SLOTS; ++channel)
-            applyVolume(channel);
-}
-
 void Audio::applyVolume(int channel) {
     Channel& slot = mChannels[static_cast<size_t>(channel)];
-    const float volume = slot.volume * mMaster;
+    const float volume = slot.volume;
     if (channel == MUSIC) {
         Mix_VolumeMusic(static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
         return;

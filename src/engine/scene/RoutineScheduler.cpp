@@ -134,12 +134,6 @@ void RoutineScheduler::stop(RoutineTask& task) {
     finish(task);
 }
 
-void RoutineScheduler::stopAll(const Component& owner) {
-    for (auto& task : tasks().routines)
-        if (task->owner == &owner)
-            finish(*task);
-}
-
 TweenHandle RoutineScheduler::startTween(Component& owner, TweenTask task) {
     if (owner.destroyed())
         return {};
