@@ -40,7 +40,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
@@ -82,12 +84,14 @@ TEST_F(BattleScene, ABoomerThatBlowsItselfUpCountsOnceAndLeavesNoRunners) {
     battle->DestroyAllEnemys();
     run("run 0.1");
     const int killsBefore = GameResultData::mKill;
+    const float rankBefore = battle->GetRankScore();
     Enemy* boomer = battle->AddEnemy(TemplateCatalog::ZOMBIE_BOOMER, 0, 0, -7, 1);
     ASSERT_TRUE(boomer);
     for (int i = 0; i < 40 && !battle->GetEnemyList().empty(); ++i)
         run("run 0.5");
     EXPECT_TRUE(battle->GetEnemyList().empty()) << "no runners split off a boomer that blew itself up";
     EXPECT_EQ(GameResultData::mKill, killsBefore + 1);
+    EXPECT_LE(battle->GetRankScore(), rankBefore) << "a boomer that got through earns the player no rank";
     EXPECT_LT(battle->GetPlayerScript()->GetHp(), battle->GetPlayerScript()->GetMaxHp()) << "its blast hurt the player";
     EXPECT_EQ(loggedErrorCount(), 0);
 }
@@ -113,6 +117,22 @@ TEST_F(BattleScene, UnderAutoPlayAZombieAtTheGunnersFeetIsShotDown) {
     GameStartData::mAutoPlay = false;
     EXPECT_LE(rugger->GetHp(), 0) << "steepest view " << steepest << " degrees down";
     EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleScene, AHitOnTheShieldFlashesItsOverlayOnceEachTime) {
+    run("battle STAGE 1 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    Player* player = battle->GetPlayerScript();
+    Object* overlay = battle->GetShieldEffect();
+    ASSERT_TRUE(player && overlay);
+    player->AddShield(2);
+    for (int hit = 0; hit < 2; ++hit) {
+        EXPECT_FALSE(overlay->activeSelf()) << hit;
+        EXPECT_EQ(player->Damage(10, true), -1) << "the shield takes the hit";
+        EXPECT_TRUE(overlay->activeSelf()) << hit;
+        run("run 1");
+        EXPECT_FALSE(overlay->activeSelf()) << "the flash is over within a second, not left on the screen";
+    }
 }
 
 TEST_F(BattleScene, TheBossEntranceShakesTheScreenOnceAtEachCue) {
@@ -570,6 +590,55 @@ TEST_F(BattleAds, AResultWithoutAVideoButtonKeepsItsPrompt) {
     ASSERT_TRUE(battle->GetGameResult());
     EXPECT_EQ(battle->GetGameResult()->object().name(), "GameResult_Simple");
     EXPECT_TRUE(findObject("Canvas/GameResult_Simple/Panel/TouchToContinue"));
+}
+
+TEST_F(BattleScene, AZombiesBodyTakesItsFadesAndItsHealthBarFadesWithIt) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    battle->GetStageWaves()->StopRegen(100000);
+    battle->DestroyAllEnemys();
+    run("run 0.1");
+    Enemy* zombie = battle->AddEnemy(TemplateCatalog::ZOMBIE_QUARTERMASTER, 0, 0, -3, 5);
+    ASSERT_TRUE(zombie);
+    zombie->SetHoldFrame(100000);
+    const auto bodyMaterials = [&] {
+        std::vector<Material*> found;
+        for (auto* renderer : zombie->object().getComponentsInChildren<SkinnedMeshRenderer>(true))
+            for (Material* material : renderer->materials())
+                found.push_back(material);
+        return found;
+    };
+    ASSERT_FALSE(bodyMaterials().empty());
+    run("run 0.3");
+    for (Material* material : bodyMaterials()) {
+        EXPECT_EQ(material->shaderName(), "Custom/TransparentLightmapDissolve") << "it burns in at its spawn";
+        EXPECT_GT(material->getFloat("_Cut"), 0);
+    }
+    ASSERT_TRUE(zombie->GetShadow());
+    for (Material* material : zombie->GetShadow()->object().getComponent<MeshRenderer>()->materials())
+        EXPECT_EQ(material->getFloat("_Cut"), 0) << "the shadow keeps its own look";
+
+    run("run 5");
+    Object* bar = nullptr;
+    for (int i = 0; i < battle->transform().childCount(); ++i)
+        if (Object& child = battle->transform().child(i)->object(); child.name() == "HP_BAR" && !child.destroyed())
+            bar = &child;
+    ASSERT_TRUE(bar);
+    GameProcess::AttackInfo hit;
+    hit.mFinalPower = zombie->GetHp() / 2;
+    zombie->Damage(hit);
+    run("run 0.1");
+    for (Material* material : bodyMaterials())
+        EXPECT_GT(material->color("_AddColor").r, 0.2f) << "a hit flashes it red";
+    run("run 0.5");
+    EXPECT_TRUE(bar->activeSelf());
+    for (Material* material : bodyMaterials())
+        EXPECT_LT(material->color().a, 0.5f) << "it fades back out of sight";
+    for (auto* renderer : bar->getComponentsInChildren<MeshRenderer>(true))
+        for (Material* material : renderer->materials())
+            EXPECT_LT(material->getFloat("_Alpha"), 0.5f) << "its health bar does not give it away";
+    EXPECT_EQ(loggedErrorCount(), 0);
 }
 
 } // namespace
