@@ -70,6 +70,18 @@ int continuePrice(int continuesBought) {
     return CONTINUE_PRICE_BASE + 100 * continuesBought;
 }
 
+float takeDamage(float& hp, float damage) {
+    if (hp <= 0)
+        return -1;
+    const float before = hp;
+    hp -= damage;
+    if (hp < 0) {
+        hp = 0;
+        return before;
+    }
+    return damage;
+}
+
 float hitScore(float value, float power, float maxHp, float cardPercent, float scoreUp) {
     if (maxHp <= 0)
         return 0;

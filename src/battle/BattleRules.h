@@ -27,6 +27,8 @@ int continuePrice(int continuesBought);
 
 /// Score of a hit of power `power` on a zombie of score value `value` and full health `maxHp`.
 float hitScore(float value, float power, float maxHp, float cardPercent, float scoreUp);
+/// Takes `damage` off health that stops at 0; returns what was taken, or -1 when there was no health left to take.
+float takeDamage(float& hp, float damage);
 
 /// What the damage formula needs to know of the shooter and the target.
 struct AttackInput {

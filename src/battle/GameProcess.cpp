@@ -108,10 +108,6 @@ GameProcess* GameProcess::GetInstance() {
     return sGP;
 }
 
-bool GameProcess::IsDestroyed() {
-    return sIsDestroyed;
-}
-
 int GameProcess::CreatedCount() {
     return sCreatedCount;
 }

@@ -70,7 +70,6 @@ public:
     };
 
     static GameProcess* GetInstance();
-    static bool IsDestroyed();
     /// How many battle controllers this process has made: a new battle is told from the last by it.
     static int CreatedCount();
     static float GetScreenRatio();
@@ -252,7 +251,6 @@ private:
     void stepScanLine();
     void tintMaterials();
     void showMainUI(bool show);
-    int countSupplyCards() const;
     void setPlayerControl(bool on);
     void initPvP();
     void startMatch();

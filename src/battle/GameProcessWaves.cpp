@@ -134,10 +134,6 @@ void GameProcess::tutorialBulletTimePrompt() {
     showTalk(20, mBulletTimeButton ? &mBulletTimeButton->object() : nullptr);
 }
 
-int GameProcess::countSupplyCards() const {
-    return int(findAllWithTag("PresentCard").size());
-}
-
 void GameProcess::supplyState() {
     const std::vector<Object*> cards = findAllWithTag("PresentCard");
     if (cards.empty()) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace vorthane {
+
+class Fields;
 
 /// A stat set on a template as its value at level 1 and at the template's last level; the levels between lie on the
 /// straight line, in floating point.
@@ -20,5 +24,8 @@ struct StatRange {
         return int(min) + (level - 1) * (int(max) - int(min)) / (maxLevel - 1);
     }
 };
+
+/// Describes a range as the two settings that hold its ends.
+void describeRange(Fields& fields, std::string_view minKey, std::string_view maxKey, StatRange& range);
 
 } // namespace vorthane

@@ -55,11 +55,6 @@ public:
     static constexpr int getSize() { return sizeof(T); }
     /// The masked word itself, for diagnostics and stored records.
     T testGet() const { return mValue; }
-    static MaskedNumber fromWord(T word) {
-        MaskedNumber number;
-        number.mValue = word;
-        return number;
-    }
 
     bool operator==(const MaskedNumber& other) const { return mValue == other.mValue; }
 

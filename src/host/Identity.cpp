@@ -11,6 +11,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "engine/core/Hex.h"
 #include "engine/core/Logging.h"
 #include "host/Ascii.h"
 
@@ -217,20 +218,11 @@ std::string toHex(const std::vector<unsigned char>& bytes) {
 std::optional<std::vector<unsigned char>> fromHex(std::string_view hex) {
     if (hex.size() % 2 != 0)
         return std::nullopt;
-    const auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     std::vector<unsigned char> bytes;
     bytes.reserve(hex.size() / 2);
     for (size_t i = 0; i < hex.size(); i += 2) {
-        const int high = digit(hex[i]);
-        const int low = digit(hex[i + 1]);
+        const int high = hexDigit(hex[i]);
+        const int low = hexDigit(hex[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.push_back(static_cast<unsigned char>(high * 16 + low));

@@ -17,6 +17,12 @@
 namespace vorthane::testing {
 namespace {
 
+/// One frame of the game with the replies that came in by then.
+void pollFrame(services::CurlHttpClient& http) {
+    http.poll();
+    Engine::instance().runFrame();
+}
+
 void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
@@ -55,12 +61,7 @@ TEST(MoreGameHost, FetchesFiltersAndCachesWithinLimits) {
 
     MoreGameManager* manager = MoreGameManager::Instance();
     manager->startRoutine(manager->Initialize());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!manager->isDownloadComplete && std::chrono::steady_clock::now() < deadline) {
-        http.poll();
-        Engine::instance().runFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    pollUntil([&] { return manager->isDownloadComplete; }, [&] { pollFrame(http); }, std::chrono::seconds(20));
     ASSERT_TRUE(manager->isDownloadComplete);
     ASSERT_EQ(manager->moreGamePackages.size(), 1u);
     EXPECT_EQ(manager->moreGamePackages[0].aosPackage, "org.example.one");
@@ -83,11 +84,7 @@ TEST(MoreGameHost, FetchesFiltersAndCachesWithinLimits) {
     manager->isDownloadComplete = false;
     manager->mainBGTexture.reset();
     manager->startRoutine(manager->Initialize());
-    while (!manager->isDownloadComplete && std::chrono::steady_clock::now() < deadline) {
-        http.poll();
-        Engine::instance().runFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    pollUntil([&] { return manager->isDownloadComplete; }, [&] { pollFrame(http); }, std::chrono::seconds(20));
     ASSERT_TRUE(manager->isDownloadComplete);
     EXPECT_TRUE(manager->moreGamePackages.empty());
     EXPECT_TRUE(manager->mainBGTexture);
@@ -101,22 +98,15 @@ TEST(MoreGameHost, FetchesFiltersAndCachesWithinLimits) {
 TEST(MoreGameHost, ListAndRewardComeFromAnHttpsHostOfOurOwn) {
     TempDataFolder data;
     ScratchDir dir;
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
-        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    std::optional<host::HostOptions> https = loopbackHttpsOptions(dir);
+    if (!https)
         GTEST_SKIP() << "no openssl command to make a certificate with";
+    host::HostOptions& options = *https;
     writeFile(dir / "host/content/new_morelist/arcade/morelist.json", R"({
       "DENY_APPID": "", "RATE": 100, "BG_IMG_URL_ROW": "", "GOTIT_IMG_URL": "", "ICONBACK_IMG_URL": "",
       "MORE_IMG_URL": "", "START_IMG_URL": "", "X_IMG_URL": "",
       "PACKAGE": [{"AOS_PACKAGE": "org.example.one", "iOS_APPID": "1", "IMG_URL": "",
                    "AOS_ALLOW_CONTRY_CODE": "", "AOS_DENY_CONTRY_CODE": ""}]})");
-    host::HostOptions options;
-    options.dataDir = dir / "host";
-    options.resources = hostResources();
-    options.certificate = dir / "cert.pem";
-    options.privateKey = dir / "key.pem";
     std::string error;
     const auto host = host::Host::start(options, error);
     ASSERT_TRUE(host) << error;
@@ -133,12 +123,8 @@ TEST(MoreGameHost, ListAndRewardComeFromAnHttpsHostOfOurOwn) {
     manager->startRoutine(manager->Initialize());
     std::optional<services::HttpResponse> reward;
     SupportRewardServer::request("ABCDEF012345", [&](const services::HttpResponse& response) { reward = response; });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((!manager->isDownloadComplete || !reward) && std::chrono::steady_clock::now() < deadline) {
-        http.poll();
-        Engine::instance().runFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    pollUntil([&] { return manager->isDownloadComplete && reward; }, [&] { pollFrame(http); },
+              std::chrono::seconds(20));
     ASSERT_TRUE(manager->isDownloadComplete);
     ASSERT_EQ(manager->moreGamePackages.size(), 1u);
     EXPECT_EQ(manager->moreGamePackages[0].aosPackage, "org.example.one");

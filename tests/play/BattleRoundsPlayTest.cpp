@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "support/DriveSteps.h"
 #include "support/HostFixture.h"
 
 namespace vorthane::drive {
 namespace {
-
-nlohmann::json ask(Driver& driver, std::string_view line) {
-    std::optional<std::string> answer = driver.execute(line);
-    return answer ? nlohmann::json::parse(*answer) : nlohmann::json::object();
-}
-
-bool play(Driver& driver, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines)
-        if (const nlohmann::json answer = ask(driver, line); answer["ok"] != true) {
-            ADD_FAILURE() << line << ": " << answer.dump();
-            return false;
-        }
-    return true;
-}
 
 // Battle after battle, the lobby comes back with the objects it had after the first: nothing of a battle, its
 // result or the lobby's own pages is left behind. The first stage cleared finishes a mission, whose mark stays on the

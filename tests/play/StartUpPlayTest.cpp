@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
 #include "platform/moregame/MoreGameManager.h"
 #include "services/HttpClient.h"
+#include "support/DriveSteps.h"
 #include "support/HostFixture.h"
 
 namespace vorthane::drive {
@@ -49,20 +49,6 @@ DriverOptions startOn(const std::filesystem::path& data) {
     options.seed = 1;
     options.clock = parseClock("2026-03-02T09:00:00");
     return options;
-}
-
-nlohmann::json ask(Driver& driver, std::string_view line) {
-    std::optional<std::string> answer = driver.execute(line);
-    return answer ? nlohmann::json::parse(*answer) : nlohmann::json::object();
-}
-
-bool play(Driver& driver, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines)
-        if (const nlohmann::json answer = ask(driver, line); answer["ok"] != true) {
-            ADD_FAILURE() << line << ": " << answer.dump();
-            return false;
-        }
-    return true;
 }
 
 /// The first start of the game on `data`, in a process of its own as a player's is; exits with 0 when it reached the

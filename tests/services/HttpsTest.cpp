@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "services/Players.h"
@@ -11,18 +9,10 @@ using services::SavedGameRead;
 
 TEST(Https, PlayersSignInToAHostWithItsOwnCertificateAndTrustNoOther) {
     ScratchDir dir;
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
-        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    std::optional<host::HostOptions> https = loopbackHttpsOptions(dir);
+    if (!https)
         GTEST_SKIP() << "no openssl command to make a certificate with";
-
-    host::HostOptions options;
-    options.dataDir = dir / "host";
-    options.resources = hostResources();
-    options.certificate = dir / "cert.pem";
-    options.privateKey = dir / "key.pem";
+    host::HostOptions& options = *https;
     std::string error;
     const auto host = host::Host::start(options, error);
     ASSERT_TRUE(host) << error;

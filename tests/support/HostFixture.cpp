@@ -39,6 +39,21 @@ std::filesystem::path sourceFile(const std::string& relative) {
     return std::filesystem::path(VORTHANE_SOURCE_DIR) / relative;
 }
 
+std::optional<host::HostOptions> loopbackHttpsOptions(const ScratchDir& dir) {
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        return std::nullopt;
+    host::HostOptions options;
+    options.dataDir = dir / "host";
+    options.resources = hostResources();
+    options.certificate = dir / "cert.pem";
+    options.privateKey = dir / "key.pem";
+    return options;
+}
+
 std::unique_ptr<host::Host> startLoopbackHost(const std::filesystem::path& dataDir) {
     std::string error;
     auto host = host::Host::startLoopback(dataDir, hostResources(), error);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -34,6 +35,10 @@ std::filesystem::path hostResources();
 std::filesystem::path cataloguePath();
 /// A file of the source tree, by its path from the top.
 std::filesystem::path sourceFile(const std::string& relative);
+
+/// Settings for a host that speaks HTTPS on loopback, its data in `dir`/host, with a self-signed certificate for
+/// 127.0.0.1 made there as cert.pem and key.pem; none when no openssl command is at hand to make one.
+std::optional<host::HostOptions> loopbackHttpsOptions(const ScratchDir& dir);
 
 /// A host inside the test process, on a free loopback port.
 std::unique_ptr<host::Host> startLoopbackHost(const std::filesystem::path& dataDir);

@@ -216,7 +216,7 @@ void drawCell(cairo_t* cr, const Layout& layout, const Sound& sound, const Level
             double loudest = 0;
             for (size_t k = from; k < to; ++k)
                 loudest = std::max(loudest, power[k]);
-            grid[static_cast<size_t>(row * layout.width + column)] =
+            grid[static_cast<size_t>(row) * static_cast<size_t>(layout.width) + static_cast<size_t>(column)] =
                 loudest > 0 ? std::max(10 * std::log10(loudest / norm), -200.0) : -200.0;
         }
     }
@@ -229,7 +229,8 @@ void drawCell(cairo_t* cr, const Layout& layout, const Sound& sound, const Level
     }
     for (int column = 0; column < layout.width; ++column)
         for (int row = 0; row < layout.spectrumHeight; ++row) {
-            const double level = grid[static_cast<size_t>(row * layout.width + column)];
+            const double level =
+                grid[static_cast<size_t>(row) * static_cast<size_t>(layout.width) + static_cast<size_t>(column)];
             double r, g, b;
             heat((level - floorDb) / (topDb - floorDb), r, g, b);
             unsigned char* p = pixels + row * stride + column * 4;

@@ -1,5 +1,6 @@
 #include "battle/actors/Character.h"
 
+#include "battle/BattleRules.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Logging.h"
 #include "engine/core/MathUtil.h"
@@ -78,15 +79,7 @@ void Character::SetMotion(MOTION motion) {
 }
 
 float Character::Damage_(float damage) {
-    if (mInvincible || mHp <= 0)
-        return -1;
-    const float before = mHp;
-    mHp -= damage;
-    if (mHp < 0) {
-        mHp = 0;
-        return before;
-    }
-    return damage;
+    return mInvincible ? -1 : BattleRules::takeDamage(mHp, damage);
 }
 
 bool Character::SetBuffDebuff(BuffDebuff::BUFF_DEBUFF kind, int frames, float power, int repeat) {

@@ -37,16 +37,12 @@ Enemy::ENEMY_KIND Enemy::GetEnemyKind(int kind) {
 
 void Enemy::describe(Fields& fields) {
     fields.field("enemyIdx", mEnemyIdx);
-    const auto range = [&](const char* minKey, const char* maxKey, StatRange& stat) {
-        fields.field(minKey, stat.min);
-        fields.field(maxKey, stat.max);
-    };
-    range("attackMin", "attackMax", mStatAttack);
-    range("hpMin", "hpMax", mStatHp);
-    range("expMin", "expMax", mStatExp);
-    range("scoreMin", "scoreMax", mStatScore);
-    range("moveSpeedMin", "moveSpeedMax", mStatMoveSpeed);
-    range("attackCooldownMin", "attackCooldownMax", mStatAttackCooldown);
+    describeRange(fields, "attackMin", "attackMax", mStatAttack);
+    describeRange(fields, "hpMin", "hpMax", mStatHp);
+    describeRange(fields, "expMin", "expMax", mStatExp);
+    describeRange(fields, "scoreMin", "scoreMax", mStatScore);
+    describeRange(fields, "moveSpeedMin", "moveSpeedMax", mStatMoveSpeed);
+    describeRange(fields, "attackCooldownMin", "attackCooldownMax", mStatAttackCooldown);
     fields.field("maxLevel", mStat_MaxLevel);
 }
 

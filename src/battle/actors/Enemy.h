@@ -133,7 +133,6 @@ private:
     float mDissolve = 0, mDissolveStart = 0, mDissolveEnd = 0;
     glm::vec4 mDissolveColor1{0}, mDissolveColor2{0};
     int mDissolveFrame = 0, mDissolveTotalFrame = 0;
-    bool mDying = false;
 };
 
 } // namespace vorthane

@@ -41,22 +41,18 @@ void Player::LightAsViewModel(Object& root) {
 
 void Player::describe(Fields& fields) {
     fields.field("playerIdx", mPlayerIdx);
-    const auto range = [&](const char* minKey, const char* maxKey, StatRange& stat) {
-        fields.field(minKey, stat.min);
-        fields.field(maxKey, stat.max);
-    };
-    range("attackMin", "attackMax", mRange.attack);
-    range("defenseMin", "defenseMax", mRange.defense);
-    range("hpMin", "hpMax", mRange.hp);
-    range("recoveryMin", "recoveryMax", mRange.recovery);
-    range("resistanceMin", "resistanceMax", mRange.resistance);
-    range("criticalMin", "criticalMax", mRange.critical);
-    range("pierceMin", "pierceMax", mRange.pierce);
-    range("expUpMin", "expUpMax", mRange.expUp);
-    range("scoreUpMin", "scoreUpMax", mRange.scoreUp);
-    range("grenadeMin", "grenadeMax", mRange.grenade);
-    range("bulletTimeMin", "bulletTimeMax", mRange.bulletTime);
-    range("shieldMin", "shieldMax", mRange.shield);
+    describeRange(fields, "attackMin", "attackMax", mRange.attack);
+    describeRange(fields, "defenseMin", "defenseMax", mRange.defense);
+    describeRange(fields, "hpMin", "hpMax", mRange.hp);
+    describeRange(fields, "recoveryMin", "recoveryMax", mRange.recovery);
+    describeRange(fields, "resistanceMin", "resistanceMax", mRange.resistance);
+    describeRange(fields, "criticalMin", "criticalMax", mRange.critical);
+    describeRange(fields, "pierceMin", "pierceMax", mRange.pierce);
+    describeRange(fields, "expUpMin", "expUpMax", mRange.expUp);
+    describeRange(fields, "scoreUpMin", "scoreUpMax", mRange.scoreUp);
+    describeRange(fields, "grenadeMin", "grenadeMax", mRange.grenade);
+    describeRange(fields, "bulletTimeMin", "bulletTimeMax", mRange.bulletTime);
+    describeRange(fields, "shieldMin", "shieldMax", mRange.shield);
     fields.field("maxLevel", mStat_MaxLevel);
 }
 

@@ -101,7 +101,6 @@ public:
     float GetMinDistanceZ(const Enemy& zombie) const;
     void SetLeftScreenTouch(bool on) { mLeftScreenTouch = on; }
     void SetRightScreenTouch(bool on) { mRightScreenTouch = on; }
-    Enemy* GetAutoTargetEnemy() const;
 
     // Health, items and bullet time.
     float GetMaxHp() const { return mStat_Hp; }
@@ -184,7 +183,6 @@ private:
     Transform* mAutoTargetBone = nullptr;
     glm::vec3 mAutoTargetGap{0}, mAutoTargetFixedGap{0};
     float mAutoTargetAimSpeed = 0, mAutoTargetFrame = 0;
-    bool mCameraOnHead = false;
 
     // Health and items.
     int mBulletTimeFrame = 200, mBulletTimeMaxFrame = 200;

@@ -69,10 +69,6 @@ void Player::SetRecoilCamera(float recoil, float power) {
     mRecoilCameraFrame = 0;
 }
 
-Enemy* Player::GetAutoTargetEnemy() const {
-    return mAutoTargetEnemy.get();
-}
-
 void Player::ResetAutoTarget() {
     mAutoTargetAimSpeed = 0;
     mAutoTargetFrame = 0;

@@ -1,5 +1,6 @@
 #include "battle/actors/Prop.h"
 
+#include "battle/BattleRules.h"
 #include "battle/SoundManager.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
@@ -91,15 +92,7 @@ void Prop::onFrame() {
 }
 
 float Prop::Damage(float damage) {
-    if (mHp <= 0)
-        return -1;
-    const float before = mHp;
-    mHp -= damage;
-    if (mHp < 0) {
-        mHp = 0;
-        return before;
-    }
-    return damage;
+    return BattleRules::takeDamage(mHp, damage);
 }
 
 float Prop::Damage(const GameProcess::AttackInfo& hit) {

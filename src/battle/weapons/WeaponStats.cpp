@@ -13,19 +13,15 @@ float WeaponStats::GetStat_Bullet(int level) const {
 
 void WeaponStats::describe(Fields& fields) {
     fields.field("weaponIdx", mWeaponIdx);
-    const auto range = [&](const char* minKey, const char* maxKey, StatRange& stat) {
-        fields.field(minKey, stat.min);
-        fields.field(maxKey, stat.max);
-    };
-    range("attackMin", "attackMax", attack);
-    range("cooldownMin", "cooldownMax", cooldown);
-    range("magazineMin", "magazineMax", magazine);
-    range("reloadMin", "reloadMax", reload);
-    range("bulletMin", "bulletMax", bullet);
-    range("criticalMin", "criticalMax", critical);
-    range("pierceMin", "pierceMax", pierce);
-    range("accuracyMin", "accuracyMax", accuracy);
-    range("multishotMin", "multishotMax", multishot);
+    describeRange(fields, "attackMin", "attackMax", attack);
+    describeRange(fields, "cooldownMin", "cooldownMax", cooldown);
+    describeRange(fields, "magazineMin", "magazineMax", magazine);
+    describeRange(fields, "reloadMin", "reloadMax", reload);
+    describeRange(fields, "bulletMin", "bulletMax", bullet);
+    describeRange(fields, "criticalMin", "criticalMax", critical);
+    describeRange(fields, "pierceMin", "pierceMax", pierce);
+    describeRange(fields, "accuracyMin", "accuracyMax", accuracy);
+    describeRange(fields, "multishotMin", "multishotMax", multishot);
     fields.field("maxLevel", mStat_MaxLevel);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/defines/CharacterDefine.h"
+#include "data/records/OrderedUnits.h"
 
 namespace vorthane {
 
@@ -55,109 +56,59 @@ void CharacterSaveData::set() {
 }
 
 void CharacterSaveData::setCharacterData(int position, const CharacterDataUnit& character) {
-    position = std::clamp(position, 0, getCharacterCount());
-    mCharacterList.insert(mCharacterList.begin() + position, character);
+    ordered_units::insertAt(mCharacterList, position, character);
 }
 
 CharacterDataUnit* CharacterSaveData::getCharacterData(int position) {
-    return position >= 0 && position < getCharacterCount() ? &mCharacterList[static_cast<size_t>(position)] : nullptr;
+    return ordered_units::at(mCharacterList, position);
 }
 
 int CharacterSaveData::getCharacterID(int position) {
-    const CharacterDataUnit* character = getCharacterData(position);
-    return character ? character->getID() : -1;
+    return ordered_units::idOf(getCharacterData(position));
 }
 
 CharacterDataUnit* CharacterSaveData::getCharacterDataByID(int id) {
-    for (CharacterDataUnit& character : mCharacterList)
-        if (character.getID() == id)
-            return &character;
-    return nullptr;
+    return ordered_units::byId(mCharacterList, id);
 }
 
 CharacterDataUnit* CharacterSaveData::getCharacterDataOrder(int orderIndex) {
-    for (CharacterDataUnit& character : mCharacterList)
-        if (character.getIndex() == orderIndex)
-            return &character;
-    return nullptr;
+    return ordered_units::byOrder(mCharacterList, orderIndex);
 }
 
 bool CharacterSaveData::moveLeft(int now, int lowest) {
-    if (now <= lowest)
-        return false;
-    CharacterDataUnit* here = getCharacterDataOrder(now);
-    CharacterDataUnit* before = getCharacterDataOrder(now - 1);
-    if (!here || !before)
-        return false;
-    here->setIndex(now - 1);
-    before->setIndex(now);
-    return true;
+    return ordered_units::moveLeft(mCharacterList, now, lowest);
 }
 
 bool CharacterSaveData::moveRight(int now, int highest) {
-    if (now >= highest)
-        return false;
-    CharacterDataUnit* here = getCharacterDataOrder(now);
-    CharacterDataUnit* after = getCharacterDataOrder(now + 1);
-    if (!here || !after)
-        return false;
-    here->setIndex(now + 1);
-    after->setIndex(now);
-    return true;
+    return ordered_units::moveRight(mCharacterList, now, highest);
 }
 
 int CharacterSaveData::getMaxEquipIndex() const {
-    int highest = -1;
-    for (const CharacterDataUnit& character : mCharacterList)
-        if (character.isEquip())
-            highest = std::max(highest, character.getIndex());
-    return highest;
+    return ordered_units::maxEquipIndex(mCharacterList);
 }
 
 void CharacterSaveData::moveEquip(int id) {
-    const int top = getMaxEquipIndex();
-    const int target = top == INT32_MAX ? top : top + 1;
-    CharacterDataUnit* character = getCharacterDataByID(id);
-    for (int step = 0; step < getCharacterCount() && character && character->getIndex() > target; ++step)
-        if (!moveLeft(character->getIndex(), 0))
-            break;
+    ordered_units::moveEquip(mCharacterList, id);
 }
 
 void CharacterSaveData::moveUnequip(int id) {
-    const int target = getEquipCharacterCount() - 1;
-    CharacterDataUnit* character = getCharacterDataByID(id);
-    for (int step = 0; step < getCharacterCount() && character && character->getIndex() < target; ++step)
-        if (!moveRight(character->getIndex(), target))
-            break;
+    ordered_units::moveUnequip(mCharacterList, id);
 }
 
 int CharacterSaveData::getEquipCharacterCount() const {
-    return static_cast<int>(std::count_if(mCharacterList.begin(), mCharacterList.end(),
-                                          [](const CharacterDataUnit& c) { return c.isEquip(); }));
+    return ordered_units::equipCount(mCharacterList);
 }
 
 CharacterDataUnit* CharacterSaveData::getEquipCharacterData(int n) {
-    for (CharacterDataUnit& character : mCharacterList)
-        if (character.isEquip() && n-- == 0)
-            return &character;
-    return nullptr;
+    return ordered_units::equipAt(mCharacterList, n);
 }
 
 int CharacterSaveData::getEquipCharacterID(int n) {
-    const CharacterDataUnit* character = getEquipCharacterData(n);
-    return character ? character->getID() : -1;
+    return ordered_units::idOf(getEquipCharacterData(n));
 }
 
 int CharacterSaveData::getEquipCharacterIndex(int id) const {
-    int position = 0;
-    for (const CharacterDataUnit& character : mCharacterList) {
-        if (!character.isEquip())
-            continue;
-        if (character.getID() == id)
-            return position;
-        ++position;
-    }
-    return 0;
+    return ordered_units::equipPosition(mCharacterList, id);
 }
 
 int CharacterSaveData::getEquipCharacterOrderIndexByID(int id) {
@@ -166,13 +117,11 @@ int CharacterSaveData::getEquipCharacterOrderIndexByID(int id) {
 }
 
 int CharacterSaveData::getCharacterOrderIndexByID(int id) {
-    const CharacterDataUnit* character = getCharacterDataByID(id);
-    return character ? character->getIndex() : -1;
+    return ordered_units::orderOf(getCharacterDataByID(id));
 }
 
 int CharacterSaveData::getCharacterIDByOrderIndex(int orderIndex) {
-    const CharacterDataUnit* character = getCharacterDataOrder(orderIndex);
-    return character ? character->getID() : -1;
+    return ordered_units::idOf(getCharacterDataOrder(orderIndex));
 }
 
 bool CharacterSaveData::upgradeLevel(int id) {

@@ -7,6 +7,7 @@
 #include "data/GlobalData.h"
 #include "data/records/BossHandler.h"
 #include "data/records/CardSaveData.h"
+#include "data/records/OrderedUnits.h"
 #include "data/records/StageSaveData.h"
 #include "foundation/Log.h"
 #include "foundation/Times.h"
@@ -80,31 +81,23 @@ void WeaponSaveData::set() {
 }
 
 WeaponDataUnit* WeaponSaveData::getWeaponData(int position) {
-    return position >= 0 && position < getWeaponCount() ? &mWeaponList[static_cast<size_t>(position)] : nullptr;
+    return ordered_units::at(mWeaponList, position);
 }
 
 int WeaponSaveData::getWeaponID(int position) {
-    const WeaponDataUnit* weapon = getWeaponData(position);
-    return weapon ? weapon->getID() : -1;
+    return ordered_units::idOf(getWeaponData(position));
 }
 
 WeaponDataUnit* WeaponSaveData::getWeaponDataByID(int id) {
-    for (WeaponDataUnit& weapon : mWeaponList)
-        if (weapon.getID() == id)
-            return &weapon;
-    return nullptr;
+    return ordered_units::byId(mWeaponList, id);
 }
 
 WeaponDataUnit* WeaponSaveData::getWeaponDataOrder(int orderIndex) {
-    for (WeaponDataUnit& weapon : mWeaponList)
-        if (weapon.getIndex() == orderIndex)
-            return &weapon;
-    return nullptr;
+    return ordered_units::byOrder(mWeaponList, orderIndex);
 }
 
 int WeaponSaveData::getWeaponOrderIndexByID(int id) {
-    const WeaponDataUnit* weapon = getWeaponDataByID(id);
-    return weapon ? weapon->getIndex() : -1;
+    return ordered_units::orderOf(getWeaponDataByID(id));
 }
 
 int WeaponSaveData::getEquipWeaponOrderIndexByID(int id) {
@@ -113,64 +106,31 @@ int WeaponSaveData::getEquipWeaponOrderIndexByID(int id) {
 }
 
 int WeaponSaveData::getWeaponIDByOrderIndex(int orderIndex) {
-    const WeaponDataUnit* weapon = getWeaponDataOrder(orderIndex);
-    return weapon ? weapon->getID() : -1;
+    return ordered_units::idOf(getWeaponDataOrder(orderIndex));
 }
 
 void WeaponSaveData::setWeaponData(int position, const WeaponDataUnit& weapon) {
-    position = std::clamp(position, 0, getWeaponCount());
-    mWeaponList.insert(mWeaponList.begin() + position, weapon);
+    ordered_units::insertAt(mWeaponList, position, weapon);
 }
 
 bool WeaponSaveData::moveLeft(int now, int min) {
-    if (now <= min)
-        return false;
-    WeaponDataUnit* here = getWeaponDataOrder(now);
-    WeaponDataUnit* before = getWeaponDataOrder(now - 1);
-    if (!here || !before)
-        return false;
-    here->setIndex(now - 1);
-    before->setIndex(now);
-    return true;
+    return ordered_units::moveLeft(mWeaponList, now, min);
 }
 
 bool WeaponSaveData::moveRight(int now, int max) {
-    if (now >= max)
-        return false;
-    WeaponDataUnit* here = getWeaponDataOrder(now);
-    WeaponDataUnit* after = getWeaponDataOrder(now + 1);
-    if (!here || !after)
-        return false;
-    here->setIndex(now + 1);
-    after->setIndex(now);
-    return true;
+    return ordered_units::moveRight(mWeaponList, now, max);
 }
 
 int WeaponSaveData::getMaxEquipIndex() const {
-    int highest = -1;
-    for (const WeaponDataUnit& weapon : mWeaponList)
-        if (weapon.isEquip())
-            highest = std::max(highest, weapon.getIndex());
-    return highest;
+    return ordered_units::maxEquipIndex(mWeaponList);
 }
 
-// Each step moves the weapon one place, so a list in order never needs more steps than it has weapons; the bound
-// keeps a loaded list with stray order indexes from holding the game up.
 void WeaponSaveData::moveEquip(int id) {
-    const int top = getMaxEquipIndex();
-    const int target = top == INT32_MAX ? top : top + 1;
-    WeaponDataUnit* weapon = getWeaponDataByID(id);
-    for (int step = 0; step < getWeaponCount() && weapon && weapon->getIndex() > target; ++step)
-        if (!moveLeft(weapon->getIndex(), target))
-            break;
+    ordered_units::moveEquip(mWeaponList, id);
 }
 
 void WeaponSaveData::moveUnequip(int id) {
-    const int target = getEquipWeaponCount() - 1;
-    WeaponDataUnit* weapon = getWeaponDataByID(id);
-    for (int step = 0; step < getWeaponCount() && weapon && weapon->getIndex() < target; ++step)
-        if (!moveRight(weapon->getIndex(), target))
-            break;
+    ordered_units::moveUnequip(mWeaponList, id);
 }
 
 bool WeaponSaveData::upgradeLevel(int id) {
@@ -184,8 +144,7 @@ bool WeaponSaveData::upgradeClass(int id) {
 }
 
 int WeaponSaveData::getEquipWeaponCount() const {
-    return static_cast<int>(
-        std::count_if(mWeaponList.begin(), mWeaponList.end(), [](const WeaponDataUnit& w) { return w.isEquip(); }));
+    return ordered_units::equipCount(mWeaponList);
 }
 
 int WeaponSaveData::getHaveWeaponCount() const {
@@ -200,27 +159,15 @@ int WeaponSaveData::getBringWeaponCount() const {
 }
 
 WeaponDataUnit* WeaponSaveData::getEquipWeaponData(int n) {
-    for (WeaponDataUnit& weapon : mWeaponList)
-        if (weapon.isEquip() && n-- == 0)
-            return &weapon;
-    return nullptr;
+    return ordered_units::equipAt(mWeaponList, n);
 }
 
 int WeaponSaveData::getEquipWeaponID(int n) {
-    const WeaponDataUnit* weapon = getEquipWeaponData(n);
-    return weapon ? weapon->getID() : -1;
+    return ordered_units::idOf(getEquipWeaponData(n));
 }
 
 int WeaponSaveData::getEquipWeaponIndex(int id) const {
-    int position = 0;
-    for (const WeaponDataUnit& weapon : mWeaponList) {
-        if (!weapon.isEquip())
-            continue;
-        if (weapon.getID() == id)
-            return position;
-        ++position;
-    }
-    return 0;
+    return ordered_units::equipPosition(mWeaponList, id);
 }
 
 bool WeaponSaveData::hasWeaponType(int type) const {

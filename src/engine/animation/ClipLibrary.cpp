@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Hex.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Value.h"
 #include "engine/render/ModelPrototype.h"
@@ -57,15 +58,10 @@ glm::vec4 hexColor(std::string_view text, std::string_view name, std::string_vie
     for (size_t i = 0; i + 1 < text.size(); i += 2) {
         unsigned value = 0;
         for (char digit : text.substr(i + 1, 2)) {
-            value *= 16;
-            if (digit >= '0' && digit <= '9')
-                value += unsigned(digit - '0');
-            else if (digit >= 'a' && digit <= 'f')
-                value += unsigned(digit - 'a' + 10);
-            else if (digit >= 'A' && digit <= 'F')
-                value += unsigned(digit - 'A' + 10);
-            else
+            const int nibble = hexDigit(digit);
+            if (nibble < 0)
                 fail(name, where, fmt::format("\"{}\" is not a colour", text));
+            value = value * 16 + unsigned(nibble);
         }
         color[int(i / 2)] = float(value) / 255.f;
     }

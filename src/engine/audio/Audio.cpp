@@ -225,16 +225,9 @@ void Audio::setVolume(Voice voice, float volume) {
     }
 }
 
-void Audio::setMasterVolume(float volume) {
-    mMaster = std::max(volume, 0.0f);
-    if (mOpen)
-        for (int channel = 0; channel < SLOTS; ++channel)
-            applyVolume(channel);
-}
-
 void Audio::applyVolume(int channel) {
     Channel& slot = mChannels[static_cast<size_t>(channel)];
-    const float volume = slot.volume * mMaster;
+    const float volume = slot.volume;
     // Summed at the limiter's headroom, which it gives back on the way out.
     const int level = static_cast<int>(std::lround(std::min(volume, 1.0f) * Limiter::HEADROOM * MIX_MAX_VOLUME));
     if (channel == MUSIC) {

@@ -40,8 +40,6 @@ public:
     void stop(Voice voice);
     bool playing(Voice voice) const;
     void setVolume(Voice voice, float volume);
-    /// Scales every voice, for muting the whole game.
-    void setMasterVolume(float volume);
     /// Decodes a clip ahead of its first use; false when it is missing or unreadable. Music is only looked for.
     bool preload(std::string_view clip);
     /// Lets go of the decoded clips that are not playing.
@@ -69,7 +67,6 @@ private:
 
     bool mOpen = false;
     bool mPaused = false;
-    float mMaster = 1;
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> mChunks;
     std::unique_ptr<Stream> mMusic;
     std::array<Channel, SLOTS> mChannels;

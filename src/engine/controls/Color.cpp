@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Hex.h"
+
 namespace vorthane {
 namespace {
 
@@ -33,14 +35,8 @@ glm::vec4 fromRgba(uint32_t rgba) {
 std::optional<uint32_t> parseHex(std::string_view digits) {
     uint32_t value = 0;
     for (char c : digits) {
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
+        const int digit = hexDigit(c);
+        if (digit < 0)
             return std::nullopt;
         value = value * 16 + uint32_t(digit);
     }

@@ -73,13 +73,6 @@ void ImageView::setFillAmount(float amount) {
     mFillAmount = std::clamp(amount, 0.f, 1.f);
 }
 
-void ImageView::setNativeSize() {
-    if (const Sprite& own = sprite(); own) {
-        if (auto* rect = rectTransform())
-            rect->setSize(own.naturalSize());
-    }
-}
-
 void ImageView::paint(PaintState& state) {
     RectTransform* rect = rectTransform();
     if (!rect)

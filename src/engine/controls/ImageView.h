@@ -26,8 +26,6 @@ public:
     void setFillAmount(float amount);
     FillMethod fillMethod() const { return mFillMethod; }
     void setFillMethod(FillMethod method) { mFillMethod = method; }
-    /// Sizes the rectangle to the sprite's own size.
-    void setNativeSize();
 
     void paint(PaintState& state) override;
     void describe(Fields& fields) override;

@@ -98,19 +98,6 @@ void Label::setStyle(const TextStyle& style) {
     changed();
 }
 
-void Label::setFontSize(float size) {
-    if (size == mStyle.size)
-        return;
-    mStyle.size = size;
-    changed();
-}
-
-void Label::setAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
-    mStyle.horizontal = horizontal;
-    mStyle.vertical = vertical;
-    changed();
-}
-
 void Label::setIcon(char32_t character, std::string sprite) {
     std::string utf8;
     if (character < 0x80) {

@@ -26,8 +26,6 @@ public:
 
     const TextStyle& style() const { return mStyle; }
     void setStyle(const TextStyle& style);
-    void setFontSize(float size);
-    void setAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
     /// A picture for a character, such as the coin for '~' on a price.
     void setIcon(char32_t character, std::string sprite);
 

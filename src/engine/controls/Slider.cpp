@@ -39,12 +39,6 @@ void Slider::setValueQuietly(float value) {
     apply(value, false);
 }
 
-void Slider::setRange(float min, float max) {
-    mMin = min;
-    mMax = std::max(min, max);
-    apply(mValue, true);
-}
-
 float Slider::normalizedValue() const {
     return mMax > mMin ? (mValue - mMin) / (mMax - mMin) : 0;
 }

@@ -22,7 +22,6 @@ public:
     void setValueQuietly(float value);
     float minValue() const { return mMin; }
     float maxValue() const { return mMax; }
-    void setRange(float min, float max);
     /// The value as a share of the range, 0 to 1.
     float normalizedValue() const;
 

@@ -111,12 +111,4 @@ Toggle* ToggleGroup::activeToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::setAllOff() {
-    auto toggles = mToggles;
-    for (const auto& toggle : toggles) {
-        if (toggle)
-            toggle->setOn(false);
-    }
-}
-
 } // namespace vorthane

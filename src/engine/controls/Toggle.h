@@ -41,7 +41,6 @@ class ToggleGroup : public Component {
 public:
     bool allowSwitchOff() const { return mAllowSwitchOff; }
     Toggle* activeToggle() const;
-    void setAllOff();
 
     void describe(Fields& fields) override;
 

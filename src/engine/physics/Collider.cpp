@@ -40,11 +40,6 @@ void Collider::setBounciness(float bounciness) {
         PhysicsWorld::instance().refresh(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* body = object().getComponent<Rigidbody>();
-    return body && body->proxy() ? body : nullptr;
-}
-
 void Collider::onEnable() {
     PhysicsWorld::instance().add(*this);
 }

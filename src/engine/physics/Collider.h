@@ -32,9 +32,6 @@ public:
     float bounciness() const { return mBounciness; }
     void setBounciness(float bounciness);
 
-    /// The body this collider shapes, when the object has one.
-    Rigidbody* attachedRigidbody() const;
-
     virtual Shape shape() const = 0;
 
     /// For the physics world only.

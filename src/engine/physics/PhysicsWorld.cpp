@@ -600,12 +600,6 @@ float PhysicsWorld::fixedStep() const {
     return mState->fixedStep;
 }
 
-void PhysicsWorld::setFixedStep(float seconds) {
-    mState->fixedStep = seconds;
-    for (auto& proxy : mState->bodies)
-        mState->applyBodySettings(*proxy);
-}
-
 void PhysicsWorld::add(Collider& collider) {
     State& s = *mState;
     if (collider.proxy())
@@ -732,10 +726,6 @@ void PhysicsWorld::refresh(Rigidbody& rigidbody) {
 int PhysicsWorld::rayOnlyCount() const {
     return int(std::count_if(mState->colliders.begin(), mState->colliders.end(),
                              [](const auto& proxy) { return proxy->rayOnly; }));
-}
-
-int PhysicsWorld::simulatedCount() const {
-    return int(mState->colliders.size()) - rayOnlyCount();
 }
 
 } // namespace vorthane

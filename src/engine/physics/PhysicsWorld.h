@@ -43,7 +43,6 @@ public:
 
     /// The step length for which drag is worked out.
     float fixedStep() const;
-    void setFixedStep(float seconds);
 
     // For the colliders and bodies themselves.
     void add(Collider& collider);
@@ -56,7 +55,6 @@ public:
 
     /// How many colliders answer only rays, and how many take part in the simulation (for tests and the bench).
     int rayOnlyCount() const;
-    int simulatedCount() const;
 
     struct State;
 

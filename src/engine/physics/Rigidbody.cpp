@@ -54,11 +54,6 @@ void Rigidbody::setDrag(float drag) {
     settingsChanged();
 }
 
-void Rigidbody::setAngularDrag(float drag) {
-    mAngularDrag = drag;
-    settingsChanged();
-}
-
 void Rigidbody::setConstraints(Constraints constraints) {
     mConstraints = int(constraints);
     settingsChanged();

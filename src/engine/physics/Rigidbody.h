@@ -60,7 +60,6 @@ public:
     float drag() const { return mDrag; }
     void setDrag(float drag);
     float angularDrag() const { return mAngularDrag; }
-    void setAngularDrag(float drag);
     Constraints constraints() const { return Constraints(mConstraints); }
     void setConstraints(Constraints constraints);
 

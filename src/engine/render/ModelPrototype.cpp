@@ -417,11 +417,4 @@ const ModelPrototype::Clip* ModelPrototype::findClip(std::string_view name) cons
     return nullptr;
 }
 
-int ModelPrototype::findNode(std::string_view name) const {
-    for (size_t i = 0; i < mNodes.size(); ++i)
-        if (mNodes[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace vorthane

@@ -72,7 +72,6 @@ public:
     const std::vector<Skin>& skins() const { return mSkins; }
     const std::vector<Clip>& clips() const { return mClips; }
     const Clip* findClip(std::string_view name) const;
-    int findNode(std::string_view name) const;
 
 private:
     std::string mName;

@@ -264,13 +264,6 @@ void Painter::drawFilled(const PaintRect& rect, const PaintImage& image, glm::ve
     }
 }
 
-void Painter::drawTriangles(std::span<const PaintVertex> vertices, const std::shared_ptr<Texture>& texture,
-                            Material* material, const glm::mat4& transform) {
-    use(texture, material);
-    for (const PaintVertex& vertex : vertices)
-        mVertices.push_back({apply(transform, vertex.position), vertex.uv, vertex.colour});
-}
-
 void Painter::drawModels(std::vector<DrawItem>& items, const Lighting& lighting) {
     flush();
     if (items.empty())

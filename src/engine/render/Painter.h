@@ -76,9 +76,6 @@ public:
     /// Part of a picture, as a gauge or a cool-down shows it.
     void drawFilled(const PaintRect& rect, const PaintImage& image, glm::vec4 colour, const PaintFill& fill,
                     const glm::mat4& transform = glm::mat4(1));
-    /// Triangles as they are (three vertices each), for text and shapes of the controls' own.
-    void drawTriangles(std::span<const PaintVertex> vertices, const std::shared_ptr<Texture>& texture,
-                       Material* material = nullptr, const glm::mat4& transform = glm::mat4(1));
 
     /// Limits what follows to `rect` (canvas units, axis-aligned) within the current clip, until `popClip`.
     void pushClip(const PaintRect& rect);

@@ -176,12 +176,6 @@ Renderer* Renderer::current() {
     return sCurrent;
 }
 
-glm::ivec2 Renderer::windowSize() const {
-    glm::ivec2 size;
-    SDL_GetWindowSize(mImpl->window, &size.x, &size.y);
-    return size;
-}
-
 glm::ivec2 Renderer::pixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(mImpl->window, &size.x, &size.y);
@@ -196,16 +190,8 @@ void Renderer::setTitle(std::string_view title) {
     SDL_SetWindowTitle(mImpl->window, std::string(title).c_str());
 }
 
-void Renderer::setFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(mImpl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Renderer::applyState(const RenderState& state) {
     mImpl->apply(state);
-}
-
-void Renderer::useProgram(uint32_t program) {
-    mImpl->use(program);
 }
 
 void Renderer::forgetState() {

@@ -54,13 +54,10 @@ public:
     /// The open renderer, or nullptr.
     static Renderer* current();
 
-    /// In window points, as the mouse reports them.
-    glm::ivec2 windowSize() const;
     /// In pixels, what is drawn and what screen points count.
     glm::ivec2 pixelSize() const;
     uint32_t windowId() const;
     void setTitle(std::string_view title);
-    void setFullscreen(bool fullscreen);
 
     ShaderLibrary& shaders() { return *mShaders; }
     Painter& painter() { return *mPainter; }
@@ -97,7 +94,6 @@ public:
     void uploadFrame(const FrameUniforms& frame);
     /// Sets blending, culling and depth as a shader asks, changing only what differs from the last draw.
     void applyState(const RenderState& state);
-    void useProgram(uint32_t program);
     /// After GL state changed behind the renderer's back.
     void forgetState();
 

@@ -97,11 +97,6 @@ void Texture::setFilter(TextureFilter filter) {
     mFilter = filter;
 }
 
-void Texture::setWrap(TextureWrap wrap) {
-    mSamplingDirty |= wrap != mWrap;
-    mWrap = wrap;
-}
-
 void Texture::applySampling() {
     const GLint filter = mFilter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = mWrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -37,7 +37,6 @@ public:
     int height() const { return mHeight; }
     TextureFilter filter() const { return mFilter; }
     void setFilter(TextureFilter filter);
-    void setWrap(TextureWrap wrap);
 
     /// The GL texture name, uploaded on first use.
     virtual uint32_t glName();

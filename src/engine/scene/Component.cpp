@@ -51,10 +51,6 @@ void Component::stopRoutine(const RoutineHandle& routine) {
         RoutineScheduler::stop(*task);
 }
 
-void Component::stopAllRoutines() {
-    RoutineScheduler::stopAll(*this);
-}
-
 TweenHandle Component::tween(TweenSpec spec) {
     return RoutineScheduler::startTween(*this, makeTween(std::move(spec)));
 }

@@ -46,7 +46,6 @@ public:
     /// Starts a routine at once: it runs up to its first wait inside this call.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(const RoutineHandle& routine);
-    void stopAllRoutines();
     /// Starts a value tween owned by this component.
     TweenHandle tween(TweenSpec spec);
     TweenHandle tween(Tween2Spec spec);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Hex.h"
 #include "engine/core/MathUtil.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
@@ -29,16 +30,6 @@ glm::vec<N, float> vector(std::string_view key, const Value& setting) {
     for (int i = 0; i < N; ++i)
         result[i] = number(key, setting[static_cast<size_t>(i)]);
     return result;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 /// A local source over a nested object: keys are looked up in it, references resolve as the outer source does.

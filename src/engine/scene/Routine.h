@@ -123,8 +123,5 @@ inline RoutineAwaiter<RoutineWait::Kind::Realtime> waitRealtime(float seconds) {
 inline RoutineAwaiter<RoutineWait::Kind::Until> waitUntil(std::function<bool()> condition) {
     return {0, std::move(condition)};
 }
-inline RoutineAwaiter<RoutineWait::Kind::Until> waitWhile(std::function<bool()> condition) {
-    return {0, [condition = std::move(condition)] { return !condition(); }};
-}
 
 } // namespace vorthane

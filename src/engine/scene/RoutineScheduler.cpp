@@ -64,6 +64,22 @@ void sweep() {
     });
 }
 
+/// Visits the live tasks whose owner runs, then sweeps. Tasks started during the pass wait for the next one; the
+/// list may grow meanwhile, so it is walked by index.
+template <class Task, class Visit>
+void walk(std::vector<std::unique_ptr<Task>>& list, Visit visit) {
+    Tasks& all = tasks();
+    const size_t count = list.size();
+    ++all.running;
+    for (size_t i = 0; i < count; ++i) {
+        Task& task = *list[i];
+        if (task.line.alive() && ownerRuns(task.ownerLine, task.owner))
+            visit(task);
+    }
+    --all.running;
+    sweep();
+}
+
 /// Clocks are sums of frame lengths, so a wait of 0.5 s may end a hair short of it.
 constexpr double CLOCK_TOLERANCE = 1e-9;
 
@@ -118,12 +134,6 @@ void RoutineScheduler::stop(RoutineTask& task) {
     finish(task);
 }
 
-void RoutineScheduler::stopAll(const Component& owner) {
-    for (auto& task : tasks().routines)
-        if (task->owner == &owner)
-            finish(*task);
-}
-
 TweenHandle RoutineScheduler::startTween(Component& owner, TweenTask task) {
     if (owner.destroyed())
         return {};
@@ -143,49 +153,27 @@ void RoutineScheduler::stopAllTweens(const Component& owner) {
 }
 
 void RoutineScheduler::resumeFrames() {
-    Tasks& all = tasks();
     const Time& time = Time::get();
-    // Routines started during this pass wait for the next frame; the list may grow, so it is walked by index.
-    const size_t count = all.routines.size();
-    ++all.running;
-    for (size_t i = 0; i < count; ++i) {
-        RoutineTask& task = *all.routines[i];
-        if (!task.line.alive() || !ownerRuns(task.ownerLine, task.owner) || task.suspendedFrame == time.frameCount ||
-            !due(task, time))
-            continue;
-        resume(task);
-    }
-    --all.running;
-    sweep();
+    walk(tasks().routines, [&](RoutineTask& task) {
+        if (task.suspendedFrame != time.frameCount && due(task, time))
+            resume(task);
+    });
 }
 
 void RoutineScheduler::resumeSteps() {
-    Tasks& all = tasks();
     const Time& time = Time::get();
-    const size_t count = all.routines.size();
-    ++all.running;
-    for (size_t i = 0; i < count; ++i) {
-        RoutineTask& task = *all.routines[i];
-        if (task.line.alive() && task.wait.kind == RoutineWait::Kind::Step && task.suspendedStep < time.stepCount &&
-            ownerRuns(task.ownerLine, task.owner))
+    walk(tasks().routines, [&](RoutineTask& task) {
+        if (task.wait.kind == RoutineWait::Kind::Step && task.suspendedStep < time.stepCount)
             resume(task);
-    }
-    --all.running;
-    sweep();
+    });
 }
 
 void RoutineScheduler::updateTweens() {
-    Tasks& all = tasks();
     const Time& time = Time::get();
-    const size_t count = all.tweens.size();
-    ++all.running;
-    for (size_t i = 0; i < count; ++i) {
-        TweenTask& task = *all.tweens[i];
-        if (!task.line.alive() || !ownerRuns(task.ownerLine, task.owner))
-            continue;
+    walk(tasks().tweens, [&](TweenTask& task) {
         task.elapsed += task.unscaled ? time.unscaledDeltaTime : time.deltaTime;
         if (task.elapsed < task.delay)
-            continue;
+            return;
         const float t = task.duration > 0 ? std::min((task.elapsed - task.delay) / task.duration, 1.0f) : 1.0f;
         const bool last = t >= 1.0f;
         if (task.apply)
@@ -195,9 +183,7 @@ void RoutineScheduler::updateTweens() {
             if (task.complete)
                 task.complete();
         }
-    }
-    --all.running;
-    sweep();
+    });
 }
 
 void RoutineScheduler::dropOrphans() {

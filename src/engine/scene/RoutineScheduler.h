@@ -44,7 +44,6 @@ class RoutineScheduler {
 public:
     static RoutineHandle start(Component& owner, Routine routine);
     static void stop(RoutineTask& task);
-    static void stopAll(const Component& owner);
     static TweenHandle startTween(Component& owner, TweenTask task);
     static void stopAllTweens(const Component& owner);
 

@@ -9,11 +9,4 @@ Scene::~Scene() {
         delete root;
 }
 
-Object* Scene::findRoot(std::string_view name) const {
-    for (Object* root : mRoots)
-        if (root->name() == name && !root->destroyed())
-            return root;
-    return nullptr;
-}
-
 } // namespace vorthane

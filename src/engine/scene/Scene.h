@@ -22,8 +22,6 @@ public:
     bool persistent() const { return mPersistent; }
     /// Root objects in sibling order, destroyed ones included until they are freed.
     std::span<Object* const> roots() const { return mRoots; }
-    /// The first live root of that name.
-    Object* findRoot(std::string_view name) const;
 
 private:
     friend class Lifecycle;

@@ -176,10 +176,6 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 point) const {
     return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(point, 1));
 }
 
-glm::vec3 Transform::inverseTransformDirection(glm::vec3 direction) const {
-    return glm::inverse(rotation()) * direction;
-}
-
 void Transform::lookAt(glm::vec3 target, glm::vec3 up) {
     setRotation(lookRotation(target - position(), up));
 }

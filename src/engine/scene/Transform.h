@@ -66,7 +66,6 @@ public:
     glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
     glm::vec3 transformPoint(glm::vec3 point) const;
     glm::vec3 inverseTransformPoint(glm::vec3 point) const;
-    glm::vec3 inverseTransformDirection(glm::vec3 direction) const;
 
     void translate(glm::vec3 offset) { setPosition(position() + offset); }
     /// Turns so that forward points at `target`.

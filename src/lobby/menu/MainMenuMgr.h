@@ -13,7 +13,7 @@ class CharacterBoardMgr;
 /// buttons that grant diamonds.
 class MainMenuMgr : public Component {
 public:
-    static constexpr int AD_DIAMONDS = 3, DOUBLE_AD_DIAMONDS = 6, GIFT_DIAMOND = 2;
+    static constexpr int AD_DIAMONDS = 3, DOUBLE_AD_DIAMONDS = 6;
 
     void setMainMenuActive(bool state);
     void setMark();

@@ -337,47 +337,41 @@ std::vector<uint8_t> SocialMgr::MakePacket(std::span<const uint8_t> data, int /*
 
 namespace {
 
-void sendFramed(SocialMgr::SENDTYPE type, const std::vector<uint8_t>& packet,
+/// Frames the first `len` bytes and hands them to `send` once a way the type asks for, when the game services are
+/// there; false, with nothing sent, for a packet longer than any peer reads.
+bool sendFramed(SocialMgr::SENDTYPE type, std::span<const uint8_t> data, int len,
                 const std::function<void(services::Delivery, std::span<const uint8_t>)>& send) {
+    if (static_cast<int64_t>(std::max(len, 0)) + MultiplayPlayer::HEADER_SIZE > MultiplayPlayer::MAX_PACKET_SIZE) {
+        logError("SocialMgr: a packet of {} bytes is longer than any peer reads", len);
+        return false;
+    }
+    const std::vector<uint8_t> packet = SocialMgr::MakePacket(data, 0, len);
+    if (!SocialMgr::services())
+        return true;
     if (type == SocialMgr::UNRELIABLE || type == SocialMgr::BOTH)
         send(services::Delivery::Unreliable, packet);
     if (type == SocialMgr::RELIABLE || type == SocialMgr::BOTH)
         send(services::Delivery::Reliable, packet);
+    return true;
 }
 
 } // namespace
 
 void SocialMgr::Multiplay_SendPacketToAll(SENDTYPE type, std::span<const uint8_t> data, int /*offset*/, int len) {
     SocialMgr* self = GetInstance();
-    if (!self)
-        return;
-    if (static_cast<int64_t>(std::max(len, 0)) + MultiplayPlayer::HEADER_SIZE > MultiplayPlayer::MAX_PACKET_SIZE) {
-        logError("SocialMgr: a packet of {} bytes is longer than any peer reads", len);
-        return;
-    }
-    const std::vector<uint8_t> packet = MakePacket(data, 0, len);
-    if (sServices)
-        sendFramed(type, packet, [](services::Delivery delivery, std::span<const uint8_t> bytes) {
+    if (self && sendFramed(type, data, len, [](services::Delivery delivery, std::span<const uint8_t> bytes) {
             sServices->sendToAll(delivery, bytes);
-        });
-    ++self->mSendPacketCount;
+        }))
+        ++self->mSendPacketCount;
 }
 
 void SocialMgr::Multiplay_SendPacket(SENDTYPE type, const std::string& participantId, std::span<const uint8_t> data,
                                      int /*offset*/, int len) {
     SocialMgr* self = GetInstance();
-    if (!self)
-        return;
-    if (static_cast<int64_t>(std::max(len, 0)) + MultiplayPlayer::HEADER_SIZE > MultiplayPlayer::MAX_PACKET_SIZE) {
-        logError("SocialMgr: a packet of {} bytes is longer than any peer reads", len);
-        return;
-    }
-    const std::vector<uint8_t> packet = MakePacket(data, 0, len);
-    if (sServices)
-        sendFramed(type, packet, [&](services::Delivery delivery, std::span<const uint8_t> bytes) {
+    if (self && sendFramed(type, data, len, [&](services::Delivery delivery, std::span<const uint8_t> bytes) {
             sServices->sendTo(participantId, delivery, bytes);
-        });
-    ++self->mSendPacketCount;
+        }))
+        ++self->mSendPacketCount;
 }
 
 void SocialMgr::Multiplay_LeaveRoom() {
@@ -441,7 +435,8 @@ void SocialMgr::dispatch() {
                     ids.push_back(std::move(*id));
             return ids;
         };
-        switch (record->GetInt()) {
+        const int32_t kind = record->GetInt();
+        switch (kind) {
         case RoomEventQueue::ROOM_CONNECTED: {
             const bool success = record->GetBoolean();
             if (auto listener = mOnMultiplayRoomConnected)
@@ -453,24 +448,19 @@ void SocialMgr::dispatch() {
             if (auto listener = mOnMultiplayLeftRoom)
                 listener();
             break;
-        case RoomEventQueue::PEERS_CONNECTED: {
-            const std::vector<std::string> ids = readIds();
-            if (auto listener = mOnMultiplayPeersConnected)
-                listener(ids);
-            if (mMultiplayManager) {
-                for (const std::string& id : ids)
-                    mMultiplayManager->AddMultiplayPlayer(id);
-                applyRoomReady();
-            }
-            break;
-        }
+        case RoomEventQueue::PEERS_CONNECTED:
         case RoomEventQueue::PEERS_DISCONNECTED: {
+            const bool joined = kind == RoomEventQueue::PEERS_CONNECTED;
             const std::vector<std::string> ids = readIds();
-            if (auto listener = mOnMultiplayPeersDisconnected)
+            if (auto listener = joined ? mOnMultiplayPeersConnected : mOnMultiplayPeersDisconnected)
                 listener(ids);
             if (mMultiplayManager) {
-                for (const std::string& id : ids)
-                    mMultiplayManager->RemoveMultiplayPlayer(id);
+                for (const std::string& id : ids) {
+                    if (joined)
+                        mMultiplayManager->AddMultiplayPlayer(id);
+                    else
+                        mMultiplayManager->RemoveMultiplayPlayer(id);
+                }
                 applyRoomReady();
             }
             break;

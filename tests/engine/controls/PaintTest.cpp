@@ -1,8 +1,7 @@
 #include "InterfaceFixture.h"
+#include "engine/render/RenderFixture.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/controls/Button.h"
 #include "engine/controls/CanvasPainting.h"
@@ -85,17 +84,7 @@ protected:
     /// An offscreen window, with the shaders read straight from the source tree.
     void openWindow(glm::ivec2 size) {
         renderer.reset();
-        WindowSettings settings;
-        settings.size = size;
-        settings.offscreen = true;
-        renderer = std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
-            std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
-            if (!file)
-                return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
+        renderer = test::openOffscreenWindow(size);
     }
 
     ImageView& image(Object& object, std::string sprite, ImageView::Kind kind, glm::vec4 colour = glm::vec4(1)) {

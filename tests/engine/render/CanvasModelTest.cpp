@@ -22,14 +22,28 @@ protected:
         Engine::instance().shutdown();
         RenderTest::TearDown();
     }
+
+    /// A board under a canvas that fills the window.
+    static Object& makeBoard() {
+        Screen::setSize(SIZE);
+        Object& root = createObject("Canvas");
+        root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
+        Object& board = createObject("Board", &root.transform());
+        board.addComponent<RectTransform>();
+        return board;
+    }
+
+    /// A camera on the world that leaves the interface's layer to the canvas.
+    static Camera& makeWorldCamera() {
+        Camera& camera = createObject("Eye").addComponent<Camera>();
+        camera.clear = ClearMode::Colour;
+        camera.cullingMask = ~(1u << Layers::byName("UI"));
+        return camera;
+    }
 };
 
 TEST_F(CanvasModelTest, aModelUnderACanvasIsDrawnFlatInCanvasUnitsWhateverItsDepth) {
-    Screen::setSize(SIZE);
-    Object& root = createObject("Canvas");
-    root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
-    Object& board = createObject("Board", &root.transform());
-    board.addComponent<RectTransform>();
+    Object& board = makeBoard();
     Object& model = createObject("Model", &board.transform());
     model.setLayer(Layers::byName("UI"));
     model.transform().setLocalPosition({30, 0, 2500});
@@ -40,12 +54,7 @@ TEST_F(CanvasModelTest, aModelUnderACanvasIsDrawnFlatInCanvasUnitsWhateverItsDep
     renderer3d.setSharedMaterial(std::make_shared<Material>("Custom/Diffuse"));
     renderer3d.material().setColor("_AddColor", {0.5f, 0.5f, 0.5f, 0});
 
-    // The world's camera leaves the interface's layer to the canvas.
-    Object& eye = createObject("Eye");
-    eye.transform().setPosition({0, 0, -2000});
-    Camera& camera = eye.addComponent<Camera>();
-    camera.clear = ClearMode::Colour;
-    camera.cullingMask = ~(1u << Layers::byName("UI"));
+    makeWorldCamera().transform().setPosition({0, 0, -2000});
 
     renderer->drawFrame();
     const Image shot = renderer->readPixels();
@@ -57,11 +66,7 @@ TEST_F(CanvasModelTest, aModelUnderACanvasIsDrawnFlatInCanvasUnitsWhateverItsDep
 }
 
 TEST_F(CanvasModelTest, aParticleUnderACanvasIsDrawnWhereTheCanvasPlacesItsEmitter) {
-    Screen::setSize(SIZE);
-    Object& root = createObject("Canvas");
-    root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
-    Object& board = createObject("Board", &root.transform());
-    board.addComponent<RectTransform>();
+    Object& board = makeBoard();
     Object& sparks = createObject("Sparks", &board.transform());
     sparks.setLayer(Layers::byName("UI"));
     sparks.transform().setLocalPosition({-60, 20, 2500});
@@ -78,11 +83,7 @@ TEST_F(CanvasModelTest, aParticleUnderACanvasIsDrawnWhereTheCanvasPlacesItsEmitt
     particles.emit(1);
     ASSERT_EQ(particles.particleCount(), 1u);
 
-    Object& eye = createObject("Eye");
-    eye.transform().setPosition({0, 0, -2000});
-    Camera& camera = eye.addComponent<Camera>();
-    camera.clear = ClearMode::Colour;
-    camera.cullingMask = ~(1u << Layers::byName("UI"));
+    makeWorldCamera().transform().setPosition({0, 0, -2000});
 
     renderer->drawFrame();
     const Image shot = renderer->readPixels();
@@ -93,11 +94,7 @@ TEST_F(CanvasModelTest, aParticleUnderACanvasIsDrawnWhereTheCanvasPlacesItsEmitt
 }
 
 TEST_F(CanvasModelTest, aLightOnTheCanvasLightsTheCanvasModelAndLeavesTheWorldAlone) {
-    Screen::setSize(SIZE);
-    Object& root = createObject("Canvas");
-    root.addComponent<Canvas>().setReferenceResolution(glm::vec2(SIZE));
-    Object& board = createObject("Board", &root.transform());
-    board.addComponent<RectTransform>();
+    Object& board = makeBoard();
     Object& model = createObject("Model", &board.transform());
     model.setLayer(Layers::byName("UI"));
     model.transform().setLocalScale(glm::vec3(40));
@@ -108,10 +105,7 @@ TEST_F(CanvasModelTest, aLightOnTheCanvasLightsTheCanvasModelAndLeavesTheWorldAl
     Object& sun = createObject("Sun");
     sun.transform().setLocalEuler({0, 180, 0});
     sun.addComponent<Light>().intensity = 1.5f;
-    Object& eye = createObject("Eye");
-    Camera& camera = eye.addComponent<Camera>();
-    camera.clear = ClearMode::Colour;
-    camera.cullingMask = ~(1u << Layers::byName("UI"));
+    makeWorldCamera();
     const auto centre = [&] {
         renderer->drawFrame();
         return int(renderer->readPixels().pixelFromBottom(SIZE.x / 2, SIZE.y / 2).r);

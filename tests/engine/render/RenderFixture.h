@@ -11,24 +11,27 @@
 
 namespace vorthane::test {
 
-/// An offscreen window of a small size, with the shaders of content/ read straight from the source tree.
+/// An offscreen window, with the shaders of content/ read straight from the source tree.
+inline std::unique_ptr<Renderer> openOffscreenWindow(glm::ivec2 size) {
+    WindowSettings settings;
+    settings.size = size;
+    settings.offscreen = true;
+    return std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
+        std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
+        if (!file)
+            return std::nullopt;
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    });
+}
+
+/// An offscreen window of a small size.
 class RenderTest : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 SIZE{160, 120};
 
-    void SetUp() override {
-        WindowSettings settings;
-        settings.size = SIZE;
-        settings.offscreen = true;
-        renderer = std::make_unique<Renderer>(settings, [](std::string_view path) -> std::optional<std::string> {
-            std::ifstream file(std::string(VORTHANE_CONTENT_DIR "/Shaders/") + std::string(path));
-            if (!file)
-                return std::nullopt;
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
-    }
+    void SetUp() override { renderer = openOffscreenWindow(SIZE); }
     void TearDown() override { renderer.reset(); }
 
     std::unique_ptr<Renderer> renderer;
