@@ -103,7 +103,7 @@ std::optional<std::string> skipToWave(int wave) {
     StageWaves* waves = battle && battle->IsInit() ? battle->GetStageWaves() : nullptr;
     if (!waves || GameStartData::mGameType != GameDefine::STAGE)
         return "no stage battle runs";
-    if (wave <= waves->GetWaveIdx() || wave > waves->GetTotalWave())
+    if (wave <= waves->GetWaveIdx() + 1 || wave > waves->GetTotalWave())
         return "WAVE must lie after the current wave and within the plan";
     while (waves->GetWaveIdx() + 1 < wave)
         waves->NextWave();
