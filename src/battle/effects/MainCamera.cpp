@@ -1,5 +1,7 @@
 #include "battle/effects/MainCamera.h"
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -64,20 +66,24 @@ void MainCamera::renderImage(ImageChain& chain) {
     if (!mMaterial)
         mMaterial = std::make_shared<Material>("Custom/PPE_Ripple");
     Material& m = *mMaterial;
-    int last = -1;
+    std::vector<const PostProcessEffect*> shown;
     for (int i = 0; i < mPPECount; ++i)
         if (mPostProcessEffectList[size_t(i)].mSize > 0)
-            last = i;
-    for (int i = 0; i < mPPECount; ++i) {
-        const PostProcessEffect& e = mPostProcessEffectList[size_t(i)];
-        if (e.mSize <= 0)
+            shown.push_back(&mPostProcessEffectList[size_t(i)]);
+    // Every pass costs a screenful of pixels. An overlay only tints the picture's edges, so it rides along on the
+    // pass after it, which applies it to the picture it reads before its own work; on its own pass when none follows.
+    const PostProcessEffect* folded = nullptr;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const PostProcessEffect& e = *shown[i];
+        const bool foldable = e.mPPE == PostProcessEffect::OVERLAY && e.mAddColor == glm::vec4(0, 0, 0, 1);
+        if (foldable && !folded && i + 1 < shown.size()) {
+            folded = &e;
             continue;
+        }
         switch (e.mPPE) {
         case PostProcessEffect::BLUR:
             m.setShader("Custom/PPE_Blur");
             m.setFloat("_BlurSize", e.mSize);
-            m.setFloat("_TextureWidth", float(chain.width()));
-            m.setFloat("_TextureHeight", float(chain.height()));
             break;
         case PostProcessEffect::RIPPLE:
             m.setShader("Custom/PPE_Ripple");
@@ -97,7 +103,10 @@ void MainCamera::renderImage(ImageChain& chain) {
         }
         m.setColor("_Color", e.mColor);
         m.setColor("_AddColor", e.mAddColor);
-        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY, i == last);
+        m.setFloat("_FoldSize", folded ? folded->mSize : 0.0f);
+        m.setColor("_FoldColor", folded ? folded->mColor : glm::vec4(1));
+        folded = nullptr;
+        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY, i + 1 == shown.size());
     }
     ClearPPE();
 }
