@@ -71,6 +71,9 @@ def stage(build, data, size, area):
     try:
         for line in ("set tutorial finished", "set diamonds 2000000000", f"battle STAGE {area} 19 auto"):
             game.ask(line)
+        # The battle's opening frames are drawn, as they would be in play, where the renderer readies what the
+        # battle draws with; the samples come later.
+        game.ask("draw 5")
         plan = game.ask("state")["battle"]["waves"]
         busiest = max(range(len(plan)), key=lambda w: (plan[w], w)) + 1
         if busiest > 1:
@@ -84,8 +87,14 @@ def stage(build, data, size, area):
             sample = game.ask("draw 120")
             sample["zombies"] = len(battle["zombies"])
             sample["wave"] = battle["wave"]
+            label = "stage %d wave %d" % (area + 1, sample["wave"])
+            after = game.ask("state")["battle"]
+            if after["result"] != "EXIT" or after["hp"] <= 0:
+                # He fell while it drew: the frames after that are of his fall, not of the fight.
+                show(label + " (left out: the gunner fell)", sample)
+                continue
             samples.append(sample)
-            show("stage %d wave %d" % (area + 1, sample["wave"]), sample)
+            show(label, sample)
     finally:
         game.close()
     if samples:

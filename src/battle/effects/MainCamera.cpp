@@ -20,8 +20,8 @@ void MainCamera::onCreate() {
     sMC = this;
     if (Camera* camera = object().getComponent<Camera>())
         camera->setImageEffect(this);
-    // What the battle's surfaces draw with, made ready while it loads: the first shot's flash light, the first kill's
-    // dissolve or the first explosion must not hold a frame up.
+    // What the battle's surfaces and screen effects draw with, made ready while it loads: the first shot's flash
+    // light, the first kill's dissolve, the first explosion or the first stun must not hold a frame up.
     static constexpr std::string_view SHADERS[] = {"Custom/Lightmap",
                                                    "Custom/Diffuse",
                                                    "Standard/MobileDiffuse",
@@ -38,7 +38,12 @@ void MainCamera::onCreate() {
                                                    "Particles/AlphaTexture",
                                                    "Particles/Spark",
                                                    "Unlit/Shadow",
-                                                   "Unlit/Transparent"};
+                                                   "Unlit/Transparent",
+                                                   "Custom/PPE_Blur",
+                                                   "Custom/PPE_Overlay",
+                                                   "Custom/PPE_Ripple",
+                                                   "Custom/PPE_Shockwave",
+                                                   "Blit"};
     if (Renderer* renderer = Renderer::current())
         renderer->prepareShaders(SHADERS);
 }
@@ -56,20 +61,66 @@ void MainCamera::AddPPE(const PostProcessEffect& effect) {
 }
 
 bool MainCamera::wantsImage() const {
+    if (mWarmedUp < WARM_UP_KINDS)
+        return true;
     for (int i = 0; i < mPPECount; ++i)
         if (mPostProcessEffectList[size_t(i)].mSize > 0)
             return true;
     return false;
 }
 
-void MainCamera::renderImage(ImageChain& chain) {
+void MainCamera::draw(ImageChain& chain, const PostProcessEffect& e, const PostProcessEffect* folded, bool last) {
     if (!mMaterial)
         mMaterial = std::make_shared<Material>("Custom/PPE_Ripple");
     Material& m = *mMaterial;
+    switch (e.mPPE) {
+    case PostProcessEffect::BLUR:
+        m.setShader("Custom/PPE_Blur");
+        m.setFloat("_BlurSize", e.mSize);
+        break;
+    case PostProcessEffect::RIPPLE:
+        m.setShader("Custom/PPE_Ripple");
+        m.setFloat("_RippleSize", e.mSize);
+        m.setFloat("_RippleCycle", e.mRippleCycle * 3.14f);
+        break;
+    case PostProcessEffect::SHOCKWAVE:
+        m.setShader("Custom/PPE_Shockwave");
+        m.setFloat("_ShockwaveSize", e.mSize);
+        m.setFloat("_ShockwaveCenterX", e.mShockwaveCenterX);
+        m.setFloat("_ShockwaveCenterY", e.mShockwaveCenterY);
+        break;
+    case PostProcessEffect::OVERLAY:
+        m.setShader("Custom/PPE_Overlay");
+        m.setFloat("_OverlaySize", e.mSize);
+        break;
+    }
+    m.setColor("_Color", e.mColor);
+    m.setColor("_AddColor", e.mAddColor);
+    m.setFloat("_FoldSize", folded ? folded->mSize : 0.0f);
+    m.setColor("_FoldColor", folded ? folded->mColor : glm::vec4(1));
+    chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY, last);
+}
+
+void MainCamera::renderImage(ImageChain& chain) {
     std::vector<const PostProcessEffect*> shown;
     for (int i = 0; i < mPPECount; ++i)
         if (mPostProcessEffectList[size_t(i)].mSize > 0)
             shown.push_back(&mPostProcessEffectList[size_t(i)]);
+    if (mWarmedUp < WARM_UP_KINDS) {
+        // The renderer readies a shader for each target and picture it meets, at its first use; the battle's first
+        // frames meet them all, each pass leaving the picture as it is, so that no stun, hurt, poison or explosion
+        // holds its first frame up. Each kind is the last pass of a frame of its own, into the window.
+        const glm::vec4 white(1), none(0, 0, 0, 1);
+        const std::array<PostProcessEffect, WARM_UP_KINDS> still = {
+            PostProcessEffect::Blur(white, none, 0), PostProcessEffect::Overlay(white, none, 0),
+            PostProcessEffect::Ripple(white, none, 0, 0), PostProcessEffect::Shockwave(white, none, 10, 0.5f, 0.5f)};
+        for (size_t k = 1; k <= still.size(); ++k) {
+            const bool last = k == still.size() && shown.empty();
+            draw(chain, still[(size_t(mWarmedUp) + k) % still.size()], nullptr, last);
+        }
+        if (shown.empty())
+            ++mWarmedUp;
+    }
     // Every pass costs a screenful of pixels. An overlay only tints the picture's edges, so it rides along on the
     // pass after it, which applies it to the picture it reads before its own work; on its own pass when none follows.
     const PostProcessEffect* folded = nullptr;
@@ -80,33 +131,8 @@ void MainCamera::renderImage(ImageChain& chain) {
             folded = &e;
             continue;
         }
-        switch (e.mPPE) {
-        case PostProcessEffect::BLUR:
-            m.setShader("Custom/PPE_Blur");
-            m.setFloat("_BlurSize", e.mSize);
-            break;
-        case PostProcessEffect::RIPPLE:
-            m.setShader("Custom/PPE_Ripple");
-            m.setFloat("_RippleSize", e.mSize);
-            m.setFloat("_RippleCycle", e.mRippleCycle * 3.14f);
-            break;
-        case PostProcessEffect::SHOCKWAVE:
-            m.setShader("Custom/PPE_Shockwave");
-            m.setFloat("_ShockwaveSize", e.mSize);
-            m.setFloat("_ShockwaveCenterX", e.mShockwaveCenterX);
-            m.setFloat("_ShockwaveCenterY", e.mShockwaveCenterY);
-            break;
-        case PostProcessEffect::OVERLAY:
-            m.setShader("Custom/PPE_Overlay");
-            m.setFloat("_OverlaySize", e.mSize);
-            break;
-        }
-        m.setColor("_Color", e.mColor);
-        m.setColor("_AddColor", e.mAddColor);
-        m.setFloat("_FoldSize", folded ? folded->mSize : 0.0f);
-        m.setColor("_FoldColor", folded ? folded->mColor : glm::vec4(1));
+        draw(chain, e, folded, i + 1 == shown.size());
         folded = nullptr;
-        chain.apply(m, e.mPPE == PostProcessEffect::OVERLAY, i + 1 == shown.size());
     }
     ClearPPE();
 }
