@@ -38,14 +38,13 @@ void MainCamera::onCreate() {
                                                    "Particles/AlphaTexture",
                                                    "Particles/Spark",
                                                    "Unlit/Shadow",
-                                                   "Unlit/Transparent",
-                                                   "Custom/PPE_Blur",
-                                                   "Custom/PPE_Overlay",
-                                                   "Custom/PPE_Ripple",
-                                                   "Custom/PPE_Shockwave",
-                                                   "Blit"};
-    if (Renderer* renderer = Renderer::current())
+                                                   "Unlit/Transparent"};
+    static constexpr std::string_view SCREEN_PASSES[] = {"Custom/PPE_Blur", "Custom/PPE_Overlay", "Custom/PPE_Ripple",
+                                                         "Custom/PPE_Shockwave", "Blit"};
+    if (Renderer* renderer = Renderer::current()) {
         renderer->prepareShaders(SHADERS);
+        renderer->prepareScreenPasses(SCREEN_PASSES);
+    }
 }
 
 void MainCamera::onDestroy() {
@@ -61,8 +60,6 @@ void MainCamera::AddPPE(const PostProcessEffect& effect) {
 }
 
 bool MainCamera::wantsImage() const {
-    if (mWarmedUp < WARM_UP_KINDS)
-        return true;
     for (int i = 0; i < mPPECount; ++i)
         if (mPostProcessEffectList[size_t(i)].mSize > 0)
             return true;
@@ -106,21 +103,6 @@ void MainCamera::renderImage(ImageChain& chain) {
     for (int i = 0; i < mPPECount; ++i)
         if (mPostProcessEffectList[size_t(i)].mSize > 0)
             shown.push_back(&mPostProcessEffectList[size_t(i)]);
-    if (mWarmedUp < WARM_UP_KINDS) {
-        // The renderer readies a shader for each target and picture it meets, at its first use; the battle's first
-        // frames meet them all, each pass leaving the picture as it is, so that no stun, hurt, poison or explosion
-        // holds its first frame up. Each kind is the last pass of a frame of its own, into the window.
-        const glm::vec4 white(1), none(0, 0, 0, 1);
-        const std::array<PostProcessEffect, WARM_UP_KINDS> still = {
-            PostProcessEffect::Blur(white, none, 0), PostProcessEffect::Overlay(white, none, 0),
-            PostProcessEffect::Ripple(white, none, 0, 0), PostProcessEffect::Shockwave(white, none, 10, 0.5f, 0.5f)};
-        for (size_t k = 1; k <= still.size(); ++k) {
-            const bool last = k == still.size() && shown.empty();
-            draw(chain, still[(size_t(mWarmedUp) + k) % still.size()], nullptr, last);
-        }
-        if (shown.empty())
-            ++mWarmedUp;
-    }
     // Every pass costs a screenful of pixels. An overlay only tints the picture's edges, so it rides along on the
     // pass after it, which applies it to the picture it reads before its own work; on its own pass when none follows.
     const PostProcessEffect* folded = nullptr;

@@ -31,14 +31,10 @@ public:
     void onDestroy() override;
 
 private:
-    /// The four kinds of screen effect.
-    static constexpr int WARM_UP_KINDS = 4;
-
     /// One pass of an effect, carrying an overlay folded into it, if any.
     void draw(ImageChain& chain, const PostProcessEffect& effect, const PostProcessEffect* folded, bool last);
 
     std::shared_ptr<Material> mMaterial;
-    int mWarmedUp = 0;
     std::array<PostProcessEffect, SLOTS> mPostProcessEffectList{};
     int mPPECount = 0;
 };
