@@ -12,7 +12,8 @@ set(VORTHANE_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/vorthane)
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these falsely inside std::string and std::optional when it optimises.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow)
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow
+                      -Wno-array-bounds)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Some packages' flags define _XOPEN_SOURCE again over the shared precompiled header, which built without them.
   add_compile_options(-Wno-macro-redefined)

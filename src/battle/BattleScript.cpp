@@ -200,10 +200,8 @@ void describe(Value& state) {
         const glm::vec3 screen = camera ? camera->worldToScreen(head) : glm::vec3(0);
         zombie.set("x", Value(double(screen.x)));
         zombie.set("y", Value(double(screen.y)));
-        if (cameraObject) {
-            const glm::vec3 eye = cameraObject->transform().position(), at = enemy->transform().position();
-            zombie.set("eyeDistance", Value(double(glm::length(glm::vec2(at.x - eye.x, at.z - eye.z)))));
-        }
+        if (cameraObject)
+            zombie.set("distance", Value(double(glm::length(head - cameraObject->transform().position()))));
         zombies.push(std::move(zombie));
     }
     out.set("zombies", std::move(zombies));

@@ -21,8 +21,7 @@ bool started();
 /// still due in them stay away. The failure, if any.
 std::optional<std::string> skipToWave(int wave);
 /// Sets "battle" in the state while a battle runs: state, hp, kills, wave, the zombies of each wave of the plan,
-/// result and the zombies with their kind, health, the screen point of the head and their distance from the camera
-/// along the ground.
+/// result and the zombies with their kind, health and the screen point of the head.
 void describe(Value& state);
 
 } // namespace BattleScript

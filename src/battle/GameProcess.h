@@ -73,7 +73,6 @@ public:
     static bool IsDestroyed();
     /// How many battle controllers this process has made: a new battle is told from the last by it.
     static int CreatedCount();
-    static bool IsDebugMode() { return false; }
     static float GetScreenRatio();
     static float GetScreenRatio(float match);
     static Transform* GetTransformInChildren(Transform& parent, std::string_view name);

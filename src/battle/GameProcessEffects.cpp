@@ -369,9 +369,8 @@ void GameProcess::CheckPPE() {
     MainCamera* camera = MainCamera::GetInstance();
     if (!camera)
         return;
+    // A paused battle stands as it was: its debuffs and shockwaves keep their look under the menu.
     camera->ClearPPE();
-    if (mPause)
-        return;
     if (Player* player = mPlayerScript.get()) {
         const auto strength = [&](BuffDebuff::BUFF_DEBUFF kind, float& b, float& c, int& frame) {
             const BuffDebuff* debuff = player->GetBuffDebuff(kind);

@@ -73,6 +73,7 @@ void registerBattleComponents() {
     Registry::component<DynamicUI>("DynamicUI");
     Registry::component<EffectNail>("EffectNail");
     Registry::component<EffectTeeth>("EffectTeeth");
+    Registry::component<OverlayFlash>("OverlayFlash");
     Registry::component<EnemyDamageNumber>("EnemyDamageNumber");
     Registry::component<WeaponInfo>("WeaponInfo");
     Registry::component<PlayerInfo>("PlayerInfo");

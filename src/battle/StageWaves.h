@@ -55,10 +55,6 @@ public:
     void SetWaveList(std::vector<StageData_Wave> waves);
     const std::vector<StageData_Wave>& GetWaveList() const { return mWaveList; }
     int GetLevel(int level) const;
-    bool CheckMaskPercent(int) const { return false; }
-    bool CheckDropPercent(int) const { return false; }
-    bool CheckHastePercent(int) const { return false; }
-    bool CheckGiantPercent(int) const { return false; }
     int GetMaskHP() const;
 
 private:

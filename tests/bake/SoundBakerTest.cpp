@@ -167,6 +167,32 @@ TEST(MusicLoop, LastsItsBarsAndLoopsWithoutASeam) {
     EXPECT_GT(powerAt(first, 880), 10 * powerAt(first, 440));
 }
 
+TEST(MusicLoop, SitsOnTheCentreLine) {
+    // A narrow pulse is high a fifth of the time: on its own it would sit far below the centre.
+    const Samples loop = renderMusic("m.toml", R"(tempo = 120
+bars = 1
+[instrument.buzz]
+[[instrument.buzz.layer]]
+wave = "square"
+duty = 0.2
+pitch = 110
+sustain = 1
+[pattern]
+on = "A4 - - -"
+[[track]]
+instrument = "buzz"
+step = 1
+sequence = ["on"]
+pan = 0.3
+)");
+    for (size_t channel = 0; channel < 2; ++channel) {
+        double sum = 0;
+        for (size_t n = channel; n < loop.size(); n += 2)
+            sum += loop[n];
+        EXPECT_NEAR(sum / static_cast<double>(loop.size() / 2), 0, 1e-4) << channel;
+    }
+}
+
 TEST(SoundLoop, LastsItsLengthAndCarriesItsRingOverTheSeam) {
     // A hum that rings on past the loop's end: the end is neither cut nor faded, and comes round to the start.
     const Samples loop = renderSound("l.toml", R"(loop = 0.5

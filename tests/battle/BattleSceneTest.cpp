@@ -14,9 +14,11 @@
 #include "battle/GameProcess.h"
 #include "battle/StageWaves.h"
 #include "battle/TemplateCatalog.h"
+#include "battle/actors/BuffDebuff.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
+#include "battle/effects/MainCamera.h"
 #include "battle/effects/Shockwave.h"
 #include "battle/effects/Spark.h"
 #include "battle/hud/EnemyCountInfo.h"
@@ -26,17 +28,22 @@
 #include "data/GlobalData.h"
 #include "data/battle/GameResultData.h"
 #include "data/battle/GameStartData.h"
+#include "data/records/CardSaveData.h"
 #include "data/records/ItemDataUnit.h"
 #include "data/records/WeaponDefine.h"
 #include "data/records/WeaponSaveData.h"
 #include "data/seams/DataSeams.h"
+#include "data/transactions/CardPackets.h"
+#include "data/transactions/ShopPackets.h"
 #include "data/transactions/WeaponPackets.h"
 #include "drive/Driver.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
@@ -78,14 +85,55 @@ TEST_F(BattleScene, ABoomerThatBlowsItselfUpCountsOnceAndLeavesNoRunners) {
     battle->DestroyAllEnemys();
     run("run 0.1");
     const int killsBefore = GameResultData::mKill;
+    const float rankBefore = battle->GetRankScore();
     Enemy* boomer = battle->AddEnemy(TemplateCatalog::ZOMBIE_BOOMER, 0, 0, -7, 1);
     ASSERT_TRUE(boomer);
     for (int i = 0; i < 40 && !battle->GetEnemyList().empty(); ++i)
         run("run 0.5");
     EXPECT_TRUE(battle->GetEnemyList().empty()) << "no runners split off a boomer that blew itself up";
     EXPECT_EQ(GameResultData::mKill, killsBefore + 1);
+    EXPECT_LE(battle->GetRankScore(), rankBefore) << "a boomer that got through earns the player no rank";
     EXPECT_LT(battle->GetPlayerScript()->GetHp(), battle->GetPlayerScript()->GetMaxHp()) << "its blast hurt the player";
     EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+// A rugger man that has charged into the gunner stands closer than the camera's own reach: its head lies below the
+// view's lowest angle. Auto-play holds the view at that angle, where its shots still meet the zombie, and fells it.
+TEST_F(BattleScene, UnderAutoPlayAZombieAtTheGunnersFeetIsShotDown) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    GameStartData::mAutoPlay = true;
+    battle->GetStageWaves()->StopRegen(100000);
+    battle->DestroyAllEnemys();
+    run("run 0.1");
+    Enemy* rugger = battle->AddEnemy(TemplateCatalog::ZOMBIE_RUGGER_MEN, 0, 0, -7, 31);
+    ASSERT_TRUE(rugger);
+    float steepest = 0;
+    for (int i = 0; i < 60 * 30 && rugger->GetHp() > 0; ++i) {
+        run("run 0.0167");
+        const glm::vec3 forward = battle->GetMainCamera()->transform().forward();
+        steepest = std::max(steepest, glm::degrees(std::asin(-forward.y)));
+    }
+    GameStartData::mAutoPlay = false;
+    EXPECT_LE(rugger->GetHp(), 0) << "steepest view " << steepest << " degrees down";
+    EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleScene, AHitOnTheShieldFlashesItsOverlayOnceEachTime) {
+    run("battle STAGE 1 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    Player* player = battle->GetPlayerScript();
+    Object* overlay = battle->GetShieldEffect();
+    ASSERT_TRUE(player && overlay);
+    player->AddShield(2);
+    for (int hit = 0; hit < 2; ++hit) {
+        EXPECT_FALSE(overlay->activeSelf()) << hit;
+        EXPECT_EQ(player->Damage(10, true), -1) << "the shield takes the hit";
+        EXPECT_TRUE(overlay->activeSelf()) << hit;
+        run("run 1");
+        EXPECT_FALSE(overlay->activeSelf()) << "the flash is over within a second, not left on the screen";
+    }
 }
 
 TEST_F(BattleScene, TheBossEntranceShakesTheScreenOnceAtEachCue) {
@@ -176,6 +224,29 @@ TEST_F(BattleScene, AStageBattleMovesOnToALaterWaveAsThoughTheEarlierOnesWereCle
     EXPECT_LT(waves.GetLeftEnemyCount(), waves.GetTotalEnemyCount(last - 1)) << "the last wave's zombies come";
     EXPECT_FALSE(nlohmann::json::parse(*driver->execute("wave " + std::to_string(last)))["ok"].get<bool>());
     EXPECT_EQ(loggedErrorCount(), 0);
+}
+
+TEST_F(BattleScene, APausedBattleKeepsTheScreenEffectsOfItsDebuffs) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle && battle->GetPlayerScript() && MainCamera::GetInstance());
+    battle->GetPlayerScript()->SetBuffDebuff(BuffDebuff::DEBUFF_STUN, 200, 1, 0);
+    battle->GetPlayerScript()->SetBuffDebuff(BuffDebuff::DEBUFF_BLEEDING, 200, 1, 0);
+    run("run 0.2");
+    const auto kinds = [] {
+        std::multiset<int> listed;
+        for (int i = 0; i < MainCamera::GetInstance()->count(); ++i)
+            listed.insert(MainCamera::GetInstance()->effect(i).mPPE);
+        return listed;
+    };
+    battle->CheckPPE();
+    const std::multiset<int> playing = kinds();
+    EXPECT_EQ(playing.count(PostProcessEffect::BLUR), 1u);
+    EXPECT_EQ(playing.count(PostProcessEffect::OVERLAY), 1u);
+    battle->Pause(true);
+    run("run 0.2");
+    battle->CheckPPE();
+    EXPECT_EQ(kinds(), playing);
 }
 
 TEST_F(BattleScene, ADebugBattleLogsWhatTheReloadCardsTakeOff) {
@@ -397,10 +468,12 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
 }
 
 // One survival run under auto-play, to its end or the start of wave 21. A fallen player with diamonds to spare buys
-// each continue the game-over panel offers, as a player would. Answers the last wave reached and the score.
+// each continue the game-over panel offers, as a player would. Answers the last wave reached, the score and the
+// continues bought.
 struct SurvivalRun {
     int wave = 0;
     int score = 0;
+    int continues = 0;
 };
 
 SurvivalRun surviveUnderAutoPlay(const std::function<nlohmann::json(const std::string&)>& run) {
@@ -418,14 +491,15 @@ SurvivalRun surviveUnderAutoPlay(const std::function<nlohmann::json(const std::s
         if (GameResultData::mResultCode != GameResultData::EXIT)
             break;
     }
-    return {waves.GetWaveIdx() + 1, int(GameResultData::mScore)};
+    return {waves.GetWaveIdx() + 1, int(GameResultData::mScore), battle->GetContinueGame()};
 }
 
-// A late career: account level 40 and the six strongest guns of the roster bought, levelled to their top through
-// the shop's own transactions and carried alone, strongest first. Under auto-play, with the continues bought in
-// both runs, that record goes much further in survival than the starting guns do. Neither reaches wave 21: the
-// zombies' level grows by two a wave and only a continue brings ammunition back, so even the late arsenal runs dry.
-TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartingGuns) {
+// A late career, made through the game's own purchases: account level 40 with the bonuses and card-box slots of
+// each level-up on the way; the six strongest guns of the roster bought, levelled to their top and carried alone;
+// the health, power and point levels raised to 40 and every count item stocked; and top-class cards for bullets,
+// attack, head shots and stamina. Under auto-play, with the continues bought in both runs, that record starts wave
+// 21 of survival, where the zombies stand at level 39, while the starting guns fall in the first few waves.
+TEST_F(BattleScene, UnderAutoPlayALateCareerPassesWaveTwentyOfSurvival) {
     const auto step = [this](const std::string& line) { return run(line); };
     run("set tutorial finished");
     run("set diamonds 2000000000");
@@ -434,6 +508,11 @@ TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartin
     run("set coins 2000000000");
     run("set levelPoint " + std::to_string(LevelPoint::getTotalPoint(39)));
     ASSERT_EQ(GlobalData::getLevel(), 40);
+    DataQueue stream(1024);
+    // Each level-up on the way paid its bonus and opened the card-box slots of its level.
+    for (int level = 2; level <= 40; ++level)
+        SaveLevelupBonusPacket().send(level, stream);
+    ASSERT_EQ(GlobalData::getCardData().getBoxSlotCount(), 4);
     std::set<int> carried;
     for (int index = WeaponDefine::WEAPON_COUNT - 1; index >= WeaponDefine::WEAPON_COUNT - 6; --index) {
         const int id = WeaponDefine::getWeaponIDByDefaultIndex(index);
@@ -449,20 +528,56 @@ TEST_F(BattleScene, UnderAutoPlayALateArsenalGoesFurtherInSurvivalThanTheStartin
         }
     }
     for (WeaponDataUnit& weapon : GlobalData::getWeaponHandler().getWeaponList())
-        if (weapon.isEquip() && !carried.count(weapon.getID())) {
-            DataQueue stream(64);
+        if (weapon.isEquip() && !carried.count(weapon.getID()))
             SelectWeaponPacket().send(weapon.getID(), stream);
-        }
     ASSERT_EQ(GlobalData::getWeaponHandler().getEquipWeaponCount(), 6);
+    // The three level items raised as far as the account level, and a full stock of every count item.
+    ItemDataUnit& items = GlobalData::getItemData();
+    for (const int id : {ItemDefine::HEALTHLEVEL, ItemDefine::POWERLEVEL, ItemDefine::POINTLEVEL})
+        while (items.getLevel(id) < 40) {
+            const int before = items.getLevel(id);
+            BuyItemPacket().send(id, before, stream);
+            ASSERT_EQ(items.getLevel(id), before + 1) << "item " << id;
+        }
+    for (const int id : {ItemDefine::BOOMCOUNT, ItemDefine::BULLETCOUNT, ItemDefine::SHIELDCOUNT,
+                         ItemDefine::MAGAZINECOUNT, ItemDefine::CRITICALCOUNT}) {
+        for (int have = items.get(id); have < 3; ++have)
+            BuyItemPacket().send(id, 1, stream);
+        ASSERT_EQ(items.get(id), 3) << "item " << id;
+    }
+    // Top-class cards: the bullet count works by being owned; the bullet drop, attack, head-shot attack and
+    // stamina cards sit in the four open card-box slots.
+    const int topClass = CardLevelData::GetTotalExp(CardDefine::CLASS_S, 1);
+    CardSaveData& cards = GlobalData::getCardData();
+    SaveCardDataPacket().send(CardDataUnit(CardDefine::BULLET_COUNT, 0, topClass), stream);
+    int slot = 0;
+    for (const int id :
+         {CardDefine::BULLET_DROP, CardDefine::ATTACK, CardDefine::HEADSHOT_ATTACK, CardDefine::STAMINA}) {
+        SaveCardDataPacket().send(CardDataUnit(id, 0, topClass), stream);
+        SaveCardBoxPacket().send(slot++, id, stream);
+        ASSERT_TRUE(cards.isUseCardByID(id)) << "card " << id;
+    }
+    ASSERT_TRUE(cards.isUseCardByID(CardDefine::BULLET_COUNT));
     const SurvivalRun late = surviveUnderAutoPlay(step);
+    // The record's boosts reached that battle: the count items, the bullet drop, and more bullets than a gun's level
+    // alone gives.
+    EXPECT_EQ(
+        GameStartData::mPlayer.BombCount + GameStartData::mPlayer.BulletCount + GameStartData::mPlayer.ShieldCount, 9);
+    EXPECT_GT(GameStartData::mCard.get(GameStartDataCard::BULLET_DROP), 0);
+    for (const GameStartDataWeapon& gun : GameStartData::mWeapon)
+        EXPECT_GT(gun.BulletCount, WeaponDefine::getBulletCount(gun.ID, WeaponDefine::MAX_LEVEL))
+            << "weapon " << gun.ID;
 
     RecordProperty("starting_wave", starting.wave);
     RecordProperty("starting_score", starting.score);
     RecordProperty("late_wave", late.wave);
     RecordProperty("late_score", late.score);
-    std::printf("survival under auto-play: starting guns wave %d, %d points; late arsenal wave %d, %d points\n",
-                starting.wave, starting.score, late.wave, late.score);
-    EXPECT_GT(late.wave, starting.wave + 3);
+    RecordProperty("late_continues", late.continues);
+    std::printf("survival under auto-play: starting guns wave %d, %d points; late career wave %d, %d points, "
+                "%d continues\n",
+                starting.wave, starting.score, late.wave, late.score, late.continues);
+    EXPECT_EQ(late.wave, 21);
+    EXPECT_LT(starting.wave, 12);
     EXPECT_GT(late.score, 5 * starting.score);
     EXPECT_EQ(loggedErrorCount(), 0);
 }
@@ -504,6 +619,55 @@ TEST_F(BattleAds, AResultWithoutAVideoButtonKeepsItsPrompt) {
     ASSERT_TRUE(battle->GetGameResult());
     EXPECT_EQ(battle->GetGameResult()->object().name(), "GameResult_Simple");
     EXPECT_TRUE(findObject("Canvas/GameResult_Simple/Panel/TouchToContinue"));
+}
+
+TEST_F(BattleScene, AZombiesBodyTakesItsFadesAndItsHealthBarFadesWithIt) {
+    run("battle TEST 0 0");
+    GameProcess* battle = GameProcess::GetInstance();
+    ASSERT_TRUE(battle);
+    battle->GetStageWaves()->StopRegen(100000);
+    battle->DestroyAllEnemys();
+    run("run 0.1");
+    Enemy* zombie = battle->AddEnemy(TemplateCatalog::ZOMBIE_QUARTERMASTER, 0, 0, -3, 5);
+    ASSERT_TRUE(zombie);
+    zombie->SetHoldFrame(100000);
+    const auto bodyMaterials = [&] {
+        std::vector<Material*> found;
+        for (auto* renderer : zombie->object().getComponentsInChildren<SkinnedMeshRenderer>(true))
+            for (Material* material : renderer->materials())
+                found.push_back(material);
+        return found;
+    };
+    ASSERT_FALSE(bodyMaterials().empty());
+    run("run 0.3");
+    for (Material* material : bodyMaterials()) {
+        EXPECT_EQ(material->shaderName(), "Custom/TransparentLightmapDissolve") << "it burns in at its spawn";
+        EXPECT_GT(material->getFloat("_Cut"), 0);
+    }
+    ASSERT_TRUE(zombie->GetShadow());
+    for (Material* material : zombie->GetShadow()->object().getComponent<MeshRenderer>()->materials())
+        EXPECT_EQ(material->getFloat("_Cut"), 0) << "the shadow keeps its own look";
+
+    run("run 5");
+    Object* bar = nullptr;
+    for (int i = 0; i < battle->transform().childCount(); ++i)
+        if (Object& child = battle->transform().child(i)->object(); child.name() == "HP_BAR" && !child.destroyed())
+            bar = &child;
+    ASSERT_TRUE(bar);
+    GameProcess::AttackInfo hit;
+    hit.mFinalPower = zombie->GetHp() / 2;
+    zombie->Damage(hit);
+    run("run 0.1");
+    for (Material* material : bodyMaterials())
+        EXPECT_GT(material->color("_AddColor").r, 0.2f) << "a hit flashes it red";
+    run("run 0.5");
+    EXPECT_TRUE(bar->activeSelf());
+    for (Material* material : bodyMaterials())
+        EXPECT_LT(material->color().a, 0.5f) << "it fades back out of sight";
+    for (auto* renderer : bar->getComponentsInChildren<MeshRenderer>(true))
+        for (Material* material : renderer->materials())
+            EXPECT_LT(material->getFloat("_Alpha"), 0.5f) << "its health bar does not give it away";
+    EXPECT_EQ(loggedErrorCount(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -84,6 +85,25 @@ TEST_F(AudioTest, VolumesScaleTheOutputAlsoAboveOne) {
     EXPECT_NEAR(normal, 8000, 200);
     EXPECT_NEAR(loud, 16000, 400);
     EXPECT_NEAR(quiet, 4000, 200);
+}
+
+TEST_F(AudioTest, ManyLoudVoicesAtOnceAreTurnedDownRatherThanClipped) {
+    const std::filesystem::path output = mFolder / "crowd.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        Audio audio;
+        ASSERT_FALSE(audio.silent());
+        // Four voices, each at most of full scale: together four times too loud.
+        std::vector<Voice> voices;
+        for (int i = 0; i < 4; ++i)
+            voices.push_back(audio.play("Sounds/Beep", 3.5f));
+        for (int i = 0; i < 50 && audio.playing(voices.front()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const int loudest = peak(output);
+    EXPECT_LE(loudest, static_cast<int>(Limiter::CEILING * 32768) + 1);
+    EXPECT_GT(loudest, 25000);
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {

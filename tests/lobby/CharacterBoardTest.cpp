@@ -87,8 +87,8 @@ TEST_F(CharacterBoardTest, TheNameCarriesTheCountdownOfTheNearerTimer) {
     };
     // Each a little under a second more than the whole seconds shown, which the frame below eats into.
     for (const Case& c :
-         {Case{3723'900, 0, "Level Up After 1:02:03</color>"}, Case{0, 245'900, "Repair After 04:05</color>"},
-          Case{3723'900, 245'900, "Repair After 04:05</color>"}}) {
+         {Case{3723'900, 0, "Level Up After 1:02:03</color>"}, Case{0, 245'900, "Repair Finish After 04:05</color>"},
+          Case{3723'900, 245'900, "Repair Finish After 04:05</color>"}}) {
         shown.setLevelUpEndTime(c.levelUp ? now + c.levelUp : 0);
         shown.setRepairEndTime(c.repair ? now + c.repair : 0);
         frame();

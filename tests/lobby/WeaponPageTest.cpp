@@ -298,5 +298,24 @@ TEST_F(WeaponHaveListTest, EachCarriedGunShowsItsIconAndName) {
     EXPECT_EQ(names, (std::vector<std::string>{"K-9", "Colt M1911"}));
 }
 
+// The board turns a gun about its "Center": the gun stays where the page put it instead of swinging round its grip.
+TEST_F(WeaponPageTest, EveryGunTurnsAboutItsOwnMiddle) {
+    Object& page = openPage();
+    auto* board = page.getComponentInChildren<WeaponBoardMgr>();
+    for (int index = 0; index < WeaponDefine::WEAPON_COUNT; ++index) {
+        const int id = WeaponDefine::getWeaponIDByDefaultIndex(index);
+        board->updateWeapon(id, 1);
+        Object* model = board->model();
+        ASSERT_TRUE(model) << "gun " << id;
+        Object* center = model->findDescendant("Center");
+        ASSERT_TRUE(center) << "gun " << id << " has no Center to turn about";
+        const glm::vec3 before = center->transform().position();
+        const glm::vec3 grip = model->transform().position();
+        frame(120);
+        EXPECT_LT(glm::length(center->transform().position() - before), 0.01f) << "gun " << id;
+        EXPECT_GT(glm::length(model->transform().position() - grip), 0.0f) << "gun " << id << " does not turn";
+    }
+}
+
 } // namespace
 } // namespace vorthane::test

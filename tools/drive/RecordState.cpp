@@ -115,7 +115,10 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
         GlobalData::setLevelPoint(*number);
     else if (key == "tickets" && *number >= 0)
         GlobalData::addCardTicketCount(int(*number) - GlobalData::getCardTicketCount());
-    else if (key == "tutorial")
+    else if (key == "shields" && *number >= 0) {
+        ItemDataUnit& items = GlobalData::getItemData();
+        items.calItemValue(ItemDefine::SHIELDCOUNT, int(*number) - items.get(ItemDefine::SHIELDCOUNT));
+    } else if (key == "tutorial")
         GlobalData::getTutorialHandler().setState(int(*number));
     else if (key == "language")
         GlobalData::getOptionData().setLanguage(int(*number));
@@ -126,7 +129,8 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
                 weapon.setDurability(float(*number) / 100.0f);
         }
     else
-        return "KEY is one of coins, diamonds, levelPoint, tickets, tutorial, language or condition (0 to 100)";
+        return "KEY is one of coins, diamonds, levelPoint, tickets, shields, tutorial, language or condition (0 to "
+               "100)";
     DataStoreHandler::save();
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "battle/actors/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Environment.h"
@@ -54,6 +55,7 @@ struct Options {
     float cameraPitch = 8;
     float fieldOfView = 0;
     std::vector<float> eye;
+    std::vector<float> origin{0, 0, 0};
     bool colliders = false;
     std::vector<std::string> screen;
     std::vector<std::string> surface;
@@ -62,6 +64,7 @@ struct Options {
     std::string holdBone = "Hand_Right_jnt";
     std::vector<float> holdEuler{0, 90, 90};
     bool floor = true;
+    bool firstPerson = false;
 };
 
 glm::vec4 colour(float r, float g, float b, float a = 1) {
@@ -191,7 +194,8 @@ int run(const Options& options) {
             if (!model)
                 return 1;
             const float y = -options.rowHeight * static_cast<float>(row);
-            model->transform().setPosition({-width / 2 + options.spacing * static_cast<float>(column), y, 0});
+            model->transform().setPosition(glm::vec3{options.origin[0], options.origin[1], options.origin[2]} +
+                                           glm::vec3{-width / 2 + options.spacing * static_cast<float>(column), y, 0});
             model->transform().setEuler({0, options.modelYaw + options.yawStep * static_cast<float>(column), 0});
             const std::string& controllerPath =
                 options.controllers.empty() ? std::string()
@@ -215,6 +219,8 @@ int run(const Options& options) {
                     grip.assign(options.grip.begin(), options.grip.begin() + 3);
                 holdWeapon(*model, options.held[gun], grip, options);
             }
+            if (options.firstPerson)
+                Player::LightAsViewModel(*model);
             // The game's fades: every renderer of the figure drawn with one shader and its settings.
             if (!options.surface.empty())
                 for (MeshRenderer* renderer : model->getComponentsInChildren<MeshRenderer>(true))
@@ -238,6 +244,8 @@ int run(const Options& options) {
     glm::vec3 centre{0, options.centreHeight - options.rowHeight * static_cast<float>(rows - 1) / 2, 0};
     if (options.eye.size() == 3) {
         camera.fieldOfView = options.fieldOfView > 0 ? options.fieldOfView : 60;
+        // As near as the battle's camera, which sits just behind the gunner's head.
+        camera.nearClip = 0.1f;
         eye.transform().setPosition({options.eye[0], options.eye[1], options.eye[2]});
         eye.transform().setEuler({options.cameraPitch, options.cameraYaw, 0});
     } else {
@@ -298,6 +306,7 @@ int main(int argc, char** argv) {
     app.add_option("--pitch", options.cameraPitch, "camera pitch in degrees");
     app.add_option("--fov", options.fieldOfView, "perspective field of view (with --eye)");
     app.add_option("--eye", options.eye, "perspective camera position x y z")->expected(3);
+    app.add_option("--origin", options.origin, "where the first row's middle stands, x y z (0 0 0)")->expected(3);
     app.add_option("--hold", options.held, "a gun for the right hand, e.g. Models/weapons/m16");
     app.add_option("--hold-bone", options.holdBone, "the bone that holds it (Hand_Right_jnt)");
     app.add_option("--hold-euler", options.holdEuler, "its turn in that bone, degrees (0 90 90)")->expected(3);
@@ -305,6 +314,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", options.screen, "a screen effect: shader, then NAME=value or NAME=r,g,b,a");
     app.add_option("--surface", options.surface, "a shader for the figures: shader, then NAME=value or NAME=r,g,b,a");
     app.add_flag("--colliders", options.colliders, "show the bone colliders");
+    app.add_flag("--first-person", options.firstPerson, "light the figures and their guns as the gunner's own");
     app.add_flag("!--no-floor", options.floor, "leave the floor tiles out");
     CLI11_PARSE(app, argc, argv);
     return run(options);

@@ -56,9 +56,11 @@ for entry in "${guns[@]}"; do
   IFS=: read -r name x y z kind <<< "$entry"
   preview+=(-m "Models/weapons/$name")
   held+=(-m Models/player/figure --hold "Models/weapons/$name" --grip "$x" "$y" "$z")
-  sheet "$out/first-person-$name.png" -m Models/player/body -c Controllers/Player -s "Idle$kind" --columns 1 \
-    --model-yaw 0 --no-floor --width 640 --height 360 --hold "Models/weapons/$name" --grip "$x" "$y" "$z" \
-    --eye 0 2.178 -10.433 --pitch 0 --fov 60
+  # Through the battle's camera, in the graveyard, whose moon behind the zombies leaves the gunner's side of
+  # his arms and gun in shadow: the hardest light for them.
+  sheet "$out/first-person-$name.png" --scene Stage3 --origin 0 0 -10 -m Models/player/body -c Controllers/Player \
+    -s "Idle$kind" --columns 1 --model-yaw 0 --no-floor --width 640 --height 360 --hold "Models/weapons/$name" \
+    --grip "$x" "$y" "$z" --first-person --eye 0 2.178 -10.433 --pitch 0 --fov 55
 done
 sheet "$out/guns.png" "${preview[@]}" --no-floor --width 1500 --height 900 --model-yaw 70 --spacing 3.0 --row-height 1.0 \
   --wrap 5 --centre-height 0.05 --pitch 10

@@ -4,6 +4,8 @@
 //   DISSOLVE    _Cut (0..1) burns the surface away through noise, with a glowing edge of _OutColor1 to _OutColor2
 //   SCAN_LINE   a sweeping band at depth _ScanLineZ darkens what lies beyond it by _ScanLineDarkness
 //   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), fog still covers it
+//   VIEW_LIGHT  a lamp of colour _ViewLight just over the eye also lights it: the gunner's own arms and gun, which
+//               the stage's key light often catches only from behind
 #include "Include/Lighting.glsl"
 
 uniform vec4 _Color;
@@ -19,6 +21,9 @@ uniform vec4 _OutColor2;
 #ifdef SCAN_LINE
 uniform float _ScanLineZ;
 uniform vec4 _ScanLineDarkness;
+#endif
+#ifdef VIEW_LIGHT
+uniform vec4 _ViewLight;
 #endif
 
 // The colour is all worked out per vertex; a fragment only adds the sky behind the fog (vView: the way from the eye,
@@ -38,7 +43,15 @@ void main() {
 #ifdef GLOW
     vec4 colour = aColor * _Color;
 #else
-    vec4 colour = vec4(aColor.rgb * vertexLight(world.xyz, mat3(model) * aNormal), aColor.a) * _Color;
+    vec3 normal = mat3(model) * aNormal;
+    vec3 light = vertexLight(world.xyz, normal);
+#ifdef VIEW_LIGHT
+    // Faces turned to the eye, and the tops more than the sides, whichever way the stage's light falls; wrapped
+    // round, so that a long side seen at a slant (a barrel, a sleeve) is lit too.
+    vec3 toLamp = normalize(uCameraPosition.xyz + vec3(-0.15, 0.3, 0.0) - world.xyz);
+    light += _ViewLight.rgb * max((dot(normalize(normal), toLamp) + 0.6) / 1.6, 0.0);
+#endif
+    vec4 colour = vec4(aColor.rgb * light, aColor.a) * _Color;
 #endif
     colour.rgb += _AddColor.rgb;
 #ifdef ALPHA_FADE

@@ -84,15 +84,26 @@ void Enemy::onCreate() {
     mAddColor = {0, 0, 0, 1};
     mDissolve = 0;
 
+    // The body's renderers take the fades; the shadow and the medic's area keep their own looks. The model's parts
+    // are not yet active while this runs, so they are gathered as they stand.
+    const auto ownLook = [&](const Component* renderer) {
+        for (const Object* at = &renderer->object(); at && at != &object(); at = at->parentObject())
+            if ((mShadow && at == &mShadow->object()) || (mBuffArea && at == mBuffArea.get()))
+                return true;
+        return false;
+    };
+    for (auto* renderer : object().getComponentsInChildren<SkinnedMeshRenderer>(true))
+        if (!ownLook(renderer))
+            mSkinnedRenderers.push_back(renderer);
+    for (auto* renderer : object().getComponentsInChildren<MeshRenderer>(true))
+        if (!dynamic_cast<SkinnedMeshRenderer*>(renderer) && !ownLook(renderer))
+            mMeshRenderers.push_back(renderer);
     if (mShadow)
-        mShadow->object().setActive(false);
-    for (auto* renderer : object().getComponentsInChildren<SkinnedMeshRenderer>(false))
-        mSkinnedRenderers.push_back(renderer);
-    for (auto* renderer : object().getComponentsInChildren<MeshRenderer>(false))
-        mMeshRenderers.push_back(renderer);
-    if (mShadow) {
-        mShadow->object().setActive(true);
         mShadowRenderer = mShadow->object().getComponent<MeshRenderer>();
+    if (mHpBar) {
+        mHpBarRenderer = mHpBar->getComponent<MeshRenderer>();
+        if (mHpGauge)
+            mHpGaugeRenderer = mHpGauge->object().getComponentInChildren<MeshRenderer>(true);
     }
     mBuffAreaLayer = Layers::byName("BUFF_AREA");
     // The model's bone colliders answer the player's shots; the body box keeps the actor's own layer.
@@ -273,10 +284,13 @@ void Enemy::fadeStep() {
         RefreshShader();
     const glm::vec4 drawn{color.r, color.g, color.b, mAlpha};
     forEachMaterial([&](Material& material) { material.setColor("_Color", drawn); });
+    // The shadow and the health bar fade with the body: a see-through zombie gives itself away by neither.
     if (alphaRan)
-        if (mShadowRenderer)
-            for (Material* material : mShadowRenderer->materials())
-                material->setFloat("_Alpha", mAlpha);
+        for (RenderComponent* renderer :
+             {mShadowRenderer, mHpBar ? mHpBarRenderer : nullptr, mHpBar ? mHpGaugeRenderer : nullptr})
+            if (renderer)
+                for (Material* material : renderer->materials())
+                    material->setFloat("_Alpha", mAlpha);
 
     if (mAddColorFrame < mAddColorTotalFrame) {
         ++mAddColorFrame;

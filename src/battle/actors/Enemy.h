@@ -119,6 +119,8 @@ private:
     std::vector<RenderComponent*> mSkinnedRenderers;
     std::vector<RenderComponent*> mMeshRenderers;
     RenderComponent* mShadowRenderer = nullptr;
+    RenderComponent* mHpBarRenderer = nullptr;
+    RenderComponent* mHpGaugeRenderer = nullptr;
     int mBuffAreaLayer = -1;
     Handle<Arrow> mArrow;
 

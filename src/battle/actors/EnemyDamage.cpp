@@ -145,9 +145,9 @@ void Enemy::OnDeath() {
         const glm::vec3 p = transform().position();
         if (battle) {
             battle->Explosion(p.x, p.y + 2, p.z, mStat_Attack, 5, WeaponDefine::BOOMER);
+            // Counted, but no rank for the player: the boomer got through.
             countKill(*battle, mStat_Exp);
             battle->SendPacket_EnemyCount();
-            battle->AddRankScore();
         }
         destroy(object());
         return;

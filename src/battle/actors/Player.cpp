@@ -7,6 +7,8 @@
 #include "data/battle/GameStartData.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
@@ -23,7 +25,19 @@ Transform* bone(Object& root, std::string_view name, std::string_view missing) {
     return nullptr;
 }
 
+/// How strongly the lamp over the eye lights the arms and the gun, a little warm.
+constexpr glm::vec4 VIEW_LIGHT{1.2f, 1.14f, 1.03f, 1};
+
 } // namespace
+
+void Player::LightAsViewModel(Object& root) {
+    for (MeshRenderer* renderer : root.getComponentsInChildren<MeshRenderer>(true))
+        for (Material* material : renderer->materials())
+            if (material->shaderName() == "Custom/Lightmap" || material->shaderName() == "Custom/Diffuse") {
+                material->setShader("Custom/ViewModel");
+                material->setColor("_ViewLight", VIEW_LIGHT);
+            }
+}
 
 void Player::describe(Fields& fields) {
     fields.field("playerIdx", mPlayerIdx);
@@ -55,6 +69,7 @@ void Player::onCreate() {
                 tryInstantiate(catalog->GetEffectTemplate(TemplateCatalog::MUZZLE_FLASH_PISTOL), &transform()))
             mMuzzleFlash = flash->getComponent<MuzzleFlash>();
     ClearWeaponData();
+    LightAsViewModel(object());
     mBone_RightHand = bone(object(), "Hand_Right_jnt", "The player has no Hand_Right_jnt");
     mBone_LeftArm = bone(object(), "Arm_Left_jnt", "The player has no Arm_Left_jnt");
     mBone_Chest = bone(object(), "Chest_jnt", "The player has no Chest_jnt");

@@ -68,6 +68,8 @@ public:
     void ChangeWeapon();
     bool ReloadWeapon();
     void RefreshWeapon();
+    /// Draws a model's lit surfaces as the gunner's own arms and gun: lit by the stage and by a lamp over the eye.
+    static void LightAsViewModel(Object& root);
     int GetReloadFrame();
     void SetMotion(MOTION motion) override;
     void SetRecoil(float amount);

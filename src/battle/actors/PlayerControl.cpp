@@ -178,6 +178,10 @@ void Player::autoAim() {
     };
     mRotateX = approach(mRotateX, pitchGoal, mAutoTargetAimSpeed * p / (e + p));
     mRotateY = approach(mRotateY, yawGoal, mAutoTargetAimSpeed * e / (e + p));
+    // The view keeps to the angles a finger may turn it to. Beyond them the camera, which rides on the gunner's
+    // shoulders, swings over a zombie at his feet, the goal flips behind it and the view ends on the floor.
+    mRotateX = std::clamp(mRotateX, mMinRotateX, mMaxRotateX);
+    mRotateY = std::clamp(mRotateY, mMinRotateY, mMaxRotateY);
 }
 
 void Player::onStep() {

@@ -167,6 +167,7 @@ void Player::RefreshWeapon() {
     if (!model)
         return;
     mWeapon = model->handle();
+    LightAsViewModel(*model);
     Transform& t = model->transform();
     t.setLocalRotation(eulerToQuat({0, 90, 90}));
     t.setLocalScale(glm::vec3(1));

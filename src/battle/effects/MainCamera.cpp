@@ -28,6 +28,7 @@ void MainCamera::onCreate() {
                                                    "Standard/Diffuse",
                                                    "Custom/Scan",
                                                    "Custom/Glow",
+                                                   "Custom/ViewModel",
                                                    "Custom/Water",
                                                    "Custom/TransparentLightmap",
                                                    "Custom/TransparentLightmapDissolve",

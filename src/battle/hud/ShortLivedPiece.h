@@ -33,4 +33,19 @@ public:
     EnemyDamageNumber() : ShortLivedPiece(30) {}
 };
 
+/// An overlay that flashes each time it is shown (the shield taking a hit): at full strength at once, then fading
+/// out over `lifetime` steps, when it hides itself until it is shown again.
+class OverlayFlash : public Component {
+public:
+    void onEnable() override;
+    void onStep() override;
+    void describe(Fields& fields) override;
+
+private:
+    void setAlpha(float alpha);
+
+    int mFrame = 0;
+    int mLifetime = 30;
+};
+
 } // namespace vorthane

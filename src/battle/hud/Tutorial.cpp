@@ -228,7 +228,7 @@ void Talk::onFrame() {
     ++mFrame;
 }
 
-void Talk::SetTalk(std::vector<std::string> lines, Callback callback) {
+void Talk::SetTalk(std::vector<std::string> lines, OnEndTalk callback) {
     mTextList = std::move(lines);
     mCallback = std::move(callback);
     mTalkIdx = -1;
@@ -262,7 +262,7 @@ void Focus::onStart() {
     }
 }
 
-void Focus::SetTarget(Object* target, float scale, Callback callback) {
+void Focus::SetTarget(Object* target, float scale, OnTouchFocus callback) {
     mTarget = target ? target->handle() : Handle<Object>();
     mScale = glm::vec2(scale * 128);
     mCallback = std::move(callback);

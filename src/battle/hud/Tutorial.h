@@ -48,10 +48,10 @@ private:
 /// A dialogue box of lines; a touch after its first 30 frames shows the next line, and past the last it ends.
 class Talk : public Component {
 public:
-    using Callback = std::function<void(Talk&)>;
+    using OnEndTalk = std::function<void(Talk&)>;
     void onStart() override;
     void onFrame() override;
-    void SetTalk(std::vector<std::string> lines, Callback callback);
+    void SetTalk(std::vector<std::string> lines, OnEndTalk callback);
     void NextTalk();
     void OnTouchDown();
 
@@ -59,16 +59,16 @@ private:
     std::vector<std::string> mTextList;
     int mTalkIdx = -1;
     int mFrame = 0;
-    Callback mCallback;
+    OnEndTalk mCallback;
 };
 
 /// A pulsing highlight over the control to press next; a touch on it answers.
 class Focus : public Component {
 public:
-    using Callback = std::function<void(Focus&)>;
+    using OnTouchFocus = std::function<void(Focus&)>;
     void onStart() override;
     void onFrame() override;
-    void SetTarget(Object* target, float scale, Callback callback);
+    void SetTarget(Object* target, float scale, OnTouchFocus callback);
     void SetScale(glm::vec2 size) { mScale = size; }
     void OnTouchDownFocus();
 
@@ -78,7 +78,7 @@ private:
     glm::vec2 mScale{0};
     /// The square as it grows toward `mScale`; what is drawn is this square cut to the screen.
     glm::vec2 mSize{0};
-    Callback mCallback;
+    OnTouchFocus mCallback;
 };
 
 } // namespace vorthane

@@ -85,11 +85,15 @@ std::string Weapon::GetWeaponTypeName(int weaponId) {
 }
 
 void Weapon::Rotate(float degrees) {
-    Object* center = object().findDescendant("Center");
-    const glm::vec3 pivot = center ? center->transform().position() : transform().position();
+    // Worked in the parent's frame: the lobby's canvas scales its children unevenly, and a turn taken in the world
+    // would skew there and carry the gun round its grip instead of its middle.
+    Transform& t = transform();
+    glm::vec3 pivot = t.localPosition();
+    if (Object* center = object().findDescendant("Center"))
+        pivot += t.localRotation() * (t.localScale() * t.inverseTransformPoint(center->transform().position()));
     const glm::quat turn = eulerToQuat({0, degrees, 0});
-    transform().setPosition(pivot + turn * (transform().position() - pivot));
-    transform().setRotation(turn * transform().rotation());
+    t.setLocalPosition(pivot + turn * (t.localPosition() - pivot));
+    t.setLocalRotation(turn * t.localRotation());
 }
 
 void Weapon::Info() const {

@@ -237,13 +237,9 @@ void CharacterSaveData::load(DataQueue& stream) {
         const int count = SaveDataHandler::boundedCount(stream, SaveDataHandler::HEADER_SIZE);
         for (int i = 0; i < count; ++i) {
             const CharacterDataUnit stored(stream);
-            if (CharacterDataUnit* listed = getCharacterDataByID(stored.getID())) {
-                listed->setIndex(stored.getIndex());
-                listed->setState(stored.getState());
-                listed->setLevel(stored.getLevel());
+            if (CharacterDataUnit* listed = getCharacterDataByID(stored.getID()))
                 listed->init(stored.getIndex(), listed->getID(), listed->getName(), stored.getState(),
                              stored.getClassLevel(), stored.getLevel(), stored.isEquip());
-            }
         }
     }
     mSaveHandler.setOffset(stream);

@@ -12,18 +12,10 @@
 namespace vorthane {
 namespace {
 
-// Pays a slot purchase in diamonds and grows the slots; false when nothing was bought.
+// Pays a slot purchase, which the price tables ask in diamonds; false when nothing was bought.
 bool buySlots(int priceType, int price, DataQueue* stream) {
-    const int paid = GlobalData::calPrice(priceType, price);
-    if (stream)
-        stream->Clear();
-    if (paid == 0)
-        PacketData::sendError(stream, PacketDefine::ERROR_SHORTAGE_DIAMOND, PacketData::dialog(0));
-    if (paid != 1)
-        return false;
-    if (stream)
-        stream->Add(int32_t{PacketDefine::SUCCESS});
-    return true;
+    return PacketData::answerPayment(stream, GlobalData::calPrice(priceType, price),
+                                     PacketDefine::ERROR_SHORTAGE_DIAMOND);
 }
 
 } // namespace
@@ -40,17 +32,12 @@ void BuyGachaPacket::send(int drawType, DataQueue& stream) {
         priceType = ChargeData::getGacha().getPriceType(row);
         price = ChargeData::getGacha().getPrice(row);
     }
-    const int paid = GlobalData::calPrice(priceType, price);
-    stream.Clear();
-    if (paid == 0) {
-        sendShortage(&stream, priceType);
-    } else if (paid == 1) {
-        stream.Add(int32_t{PacketDefine::SUCCESS});
-        stream.Add(static_cast<int32_t>(drawType));
-        stream.Add(static_cast<int32_t>(priceType));
-        GlobalData::getMissionHandler().addRecordCount(MissionDefine::ID_DAILY_BUY_GACHA, 1, 1);
-        DataStoreHandler::save();
-    }
+    if (!answerPayment(&stream, GlobalData::calPrice(priceType, price), shortageCode(priceType)))
+        return;
+    stream.Add(static_cast<int32_t>(drawType));
+    stream.Add(static_cast<int32_t>(priceType));
+    GlobalData::getMissionHandler().addRecordCount(MissionDefine::ID_DAILY_BUY_GACHA, 1, 1);
+    DataStoreHandler::save();
 }
 
 void SaveCardDataPacket::send(const CardDataUnit& card, DataQueue& stream) {

@@ -21,11 +21,20 @@ std::string PacketData::dialog(int line) {
     return dataSeams().texts->line("Dialog", line);
 }
 
-void PacketData::sendShortage(DataQueue* stream, int priceType) {
-    if (priceType == AssetDefine::TYPE_DIAMOND)
-        sendError(stream, PacketDefine::ERROR_SHORTAGE_DIAMOND, dialog(0));
-    else
-        sendError(stream, PacketDefine::ERROR_SHORTAGE_COIN, dialog(1));
+int PacketData::shortageCode(int priceType) {
+    return priceType == AssetDefine::TYPE_DIAMOND ? PacketDefine::ERROR_SHORTAGE_DIAMOND
+                                                  : PacketDefine::ERROR_SHORTAGE_COIN;
+}
+
+bool PacketData::answerPayment(DataQueue* stream, int paid, int shortage) {
+    if (stream)
+        stream->Clear();
+    // The messages of the two shortages are the first two lines of the dialog texts.
+    if (paid == 0)
+        sendError(stream, shortage, dialog(shortage == PacketDefine::ERROR_SHORTAGE_DIAMOND ? 0 : 1));
+    else if (paid == 1 && stream)
+        stream->Add(int32_t{PacketDefine::SUCCESS});
+    return paid == 1;
 }
 
 } // namespace vorthane

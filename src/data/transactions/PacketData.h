@@ -23,7 +23,10 @@ public:
     /// A line of the "Dialog" texts, the messages of refused actions.
     static std::string dialog(int line);
     /// The shortage error that a price type's 0 from `GlobalData::calPrice` stands for.
-    static void sendShortage(DataQueue* stream, int priceType);
+    static int shortageCode(int priceType);
+    /// Empties the stream and answers what `GlobalData::calPrice` said: the shortage error with the code's message
+    /// for 0, 1 for a paid price and nothing for a refused one. True when the price was paid.
+    static bool answerPayment(DataQueue* stream, int paid, int shortage);
 };
 
 } // namespace vorthane

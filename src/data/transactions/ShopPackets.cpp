@@ -15,13 +15,9 @@ namespace vorthane {
 
 void BuyShopItemPacket::send(int shopType, int row, int /*flag*/, DataQueue& stream) {
     const ChargeUnit& shop = ChargeData::getCoinShop();
-    const int paid = GlobalData::calPrice(shop.getPriceType(row), shop.getPrice(row));
-    stream.Clear();
-    if (paid == 0)
-        sendError(&stream, PacketDefine::ERROR_SHORTAGE_DIAMOND, dialog(0));
-    if (paid != 1)
+    if (!answerPayment(&stream, GlobalData::calPrice(shop.getPriceType(row), shop.getPrice(row)),
+                       PacketDefine::ERROR_SHORTAGE_DIAMOND))
         return;
-    stream.Add(int32_t{PacketDefine::SUCCESS});
     stream.Add(static_cast<int32_t>(shopType));
     GlobalData::calCoinCount(shop.getPriceCount(row));
     WeaponUnlockHandler().check();
@@ -33,11 +29,8 @@ void BuyItemPacket::send(int itemId, int level, DataQueue& stream) {
     const int row = itemId - 1;
     const bool levelItem = ItemDefine::isLevelItem(itemId);
     const int price = items.multiplePrice(row, levelItem ? level : 1);
-    const int paid = GlobalData::calPrice(items.getPriceType(row), price);
-    stream.Clear();
-    if (paid == 0)
-        sendError(&stream, PacketDefine::ERROR_SHORTAGE_COIN, dialog(1));
-    if (paid != 1)
+    if (!answerPayment(&stream, GlobalData::calPrice(items.getPriceType(row), price),
+                       PacketDefine::ERROR_SHORTAGE_COIN))
         return;
     if (!GlobalData::getItemData().plusItemValue(itemId, 1)) {
         sendError(stream, dialog(levelItem ? 8 : 9));
@@ -47,18 +40,11 @@ void BuyItemPacket::send(int itemId, int level, DataQueue& stream) {
     if (levelItem)
         GlobalData::getMissionHandler().addRecordCount(MissionDefine::ID_DAILY_UPGRADE_ITEM, 1, 1);
     DataStoreHandler::save();
-    stream.Add(int32_t{PacketDefine::SUCCESS});
 }
 
 void ChargePacket::send(int priceType, int price, DataQueue& stream) {
-    const int paid = GlobalData::calPrice(priceType, price);
-    stream.Clear();
-    if (paid == 0) {
-        sendShortage(&stream, priceType);
-    } else if (paid == 1) {
+    if (answerPayment(&stream, GlobalData::calPrice(priceType, price), shortageCode(priceType)))
         DataStoreHandler::save();
-        stream.Add(int32_t{PacketDefine::SUCCESS});
-    }
 }
 
 void SaveLevelupBonusPacket::send(int level, DataQueue& stream) {

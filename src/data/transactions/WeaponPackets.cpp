@@ -33,17 +33,6 @@ void takeIntoHand(WeaponDataUnit& weapon) {
     weapon.setEquip(true);
 }
 
-// Writes the reply to a payment's answer; true when it was paid.
-bool answer(DataQueue* stream, int paid, int priceType) {
-    if (stream)
-        stream->Clear();
-    if (paid == 0)
-        PacketData::sendShortage(stream, priceType);
-    else if (paid == 1 && stream)
-        stream->Add(int32_t{PacketDefine::SUCCESS});
-    return paid == 1;
-}
-
 } // namespace
 
 void BuyWeaponPacket::send(int weaponId, DataQueue* stream) {
@@ -51,7 +40,8 @@ void BuyWeaponPacket::send(int weaponId, DataQueue* stream) {
     const ChargeUnit* prices = ChargeData::getWeaponLevelUp(WeaponDefine::getWeaponIndexByID(weaponId));
     if (!weapon || !prices)
         return;
-    if (!answer(stream, pay(prices->getPriceType(0), prices->getPrice(0), true), prices->getPriceType(0)))
+    const int priceType = prices->getPriceType(0);
+    if (!answerPayment(stream, pay(priceType, prices->getPrice(0), true), shortageCode(priceType)))
         return;
     takeIntoHand(*weapon);
     countOwnedWeapons();
@@ -69,7 +59,8 @@ void LevelUpWeaponPacket::send(int weaponId, int level, DataQueue* stream) {
     const bool classStep = weapon->getClassLevel() == WeaponDefine::CLASS_S;
     const ChargeUnit& list = classStep ? *classUp : *levelUp;
     const int row = classStep ? (weapons.isClassUpCondition(*weapon) ? 0 : 1) : level;
-    if (!answer(stream, pay(list.getPriceType(row), list.getPrice(row), true), list.getPriceType(row)))
+    const int priceType = list.getPriceType(row);
+    if (!answerPayment(stream, pay(priceType, list.getPrice(row), true), shortageCode(priceType)))
         return;
     if (weapon->getLevel() >= WeaponDefine::MAX_LEVEL) {
         sendError(stream, PacketDefine::ERROR_DEFAULT, dialog(8));
@@ -86,7 +77,7 @@ void RepairWeaponPacket::send(int weaponId, DataQueue& stream) {
     const float rate = WeaponDefine::getRepairRate(weaponId);
     const int priceType = WeaponDefine::getRepairPriceType(weaponId);
     const int price = WeaponDefine::getRepairPrice(weaponId, rate, weapon->getLevel());
-    if (!answer(&stream, GlobalData::calPrice(priceType, price), priceType))
+    if (!answerPayment(&stream, GlobalData::calPrice(priceType, price), shortageCode(priceType)))
         return;
     weapon->setRepairEndTime(WeaponDefine::getRepairEndTime(weaponId, rate, weapon->getLevel()));
     stream.Add(static_cast<int32_t>(weaponId));
@@ -94,13 +85,8 @@ void RepairWeaponPacket::send(int weaponId, DataQueue& stream) {
 }
 
 void WaitingFinishPacket::send(int type, int weaponId, int priceType, int price, DataQueue& stream) {
-    const int paid = GlobalData::calPrice(priceType, price);
-    stream.Clear();
-    if (paid == 0)
-        sendError(&stream, PacketDefine::ERROR_SHORTAGE_DIAMOND, dialog(0));
-    if (paid != 1)
+    if (!answerPayment(&stream, GlobalData::calPrice(priceType, price), PacketDefine::ERROR_SHORTAGE_DIAMOND))
         return;
-    stream.Add(int32_t{PacketDefine::SUCCESS});
     if (type == 1)
         dataSeams().lobby->finishRepair(weaponId);
     else
@@ -119,14 +105,8 @@ void UnlockWeaponPacket::send(int type, int weaponId, DataQueue* stream) {
         const int row = WeaponDefine::getWeaponIndexByID(weaponId);
         paid = pay(unlock.getPriceType(row), unlock.getPrice(row), true);
     }
-    if (stream)
-        stream->Clear();
-    if (paid == 0)
-        sendError(stream, PacketDefine::ERROR_SHORTAGE_DIAMOND, dialog(0));
-    if (paid != 1)
+    if (!answerPayment(stream, paid, PacketDefine::ERROR_SHORTAGE_DIAMOND))
         return;
-    if (stream)
-        stream->Add(int32_t{PacketDefine::SUCCESS});
     if (type == TYPE_REVEAL) {
         weapon->setState(WeaponDefine::STATE_UNLOCK);
         if (stream)

@@ -45,6 +45,12 @@ void amplify(int, void* stream, int length, void* data) {
     }
 }
 
+/// The mix on its way out: back to full level, with its loudest moments turned down.
+void limit(int, void* stream, int length, void* data) {
+    static_assert(OUTPUT_CHANNELS == 2, "the limiter takes stereo");
+    static_cast<Limiter*>(data)->process(static_cast<int16_t*>(stream), length / (OUTPUT_CHANNELS * 2));
+}
+
 } // namespace
 
 struct Audio::Chunk {
@@ -78,6 +84,7 @@ Audio::Audio() {
     Mix_AllocateChannels(VOICES);
     for (int channel = 0; channel < VOICES; ++channel)
         Mix_RegisterEffect(channel, amplify, nullptr, &mChannels[static_cast<size_t>(channel)].gain);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &mLimiter);
     mOpen = true;
 }
 
@@ -228,11 +235,13 @@ void Audio::setMasterVolume(float volume) {
 void Audio::applyVolume(int channel) {
     Channel& slot = mChannels[static_cast<size_t>(channel)];
     const float volume = slot.volume * mMaster;
+    // Summed at the limiter's headroom, which it gives back on the way out.
+    const int level = static_cast<int>(std::lround(std::min(volume, 1.0f) * Limiter::HEADROOM * MIX_MAX_VOLUME));
     if (channel == MUSIC) {
-        Mix_VolumeMusic(static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_VolumeMusic(level);
         return;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, level);
     slot.gain.store(std::max(volume, 1.0f), std::memory_order_relaxed);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/Limiter.h"
 #include "engine/scene/System.h"
 
 namespace vorthane {
@@ -17,7 +18,8 @@ using Voice = int64_t;
 constexpr Voice NO_VOICE = -1;
 
 /// The sound device and the decoded clips ("Sounds/Shot" -> Sounds/Shot.wav or .ogg). Without a device the game
-/// runs silent: every call still succeeds and plays nothing. Volumes may go above 1, which amplifies.
+/// runs silent: every call still succeeds and plays nothing. Volumes may go above 1, which amplifies. However many
+/// voices sound at once, the mix never clips: a limiter turns the loudest moments down (Limiter).
 /// Clips under "Music/" are long: they stream from their file rather than being decoded whole, one at a time (a
 /// second stops the first), and their volume stops at 1.
 class Audio : public System {
@@ -71,6 +73,7 @@ private:
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> mChunks;
     std::unique_ptr<Stream> mMusic;
     std::array<Channel, SLOTS> mChannels;
+    Limiter mLimiter;
 };
 
 } // namespace vorthane

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <glib.h>
+
 #include "engine/controls/Color.h"
 
 namespace vorthane {
@@ -87,6 +89,50 @@ RichText parseColorTags(std::string_view source) {
 
 RichText literalText(std::string_view source) {
     return RichText{std::string(source), {}};
+}
+
+RichText toCapitals(const RichText& text, std::string_view language, const std::u32string& keep) {
+    const bool turkic = language.starts_with("tr") || language.starts_with("az");
+    const std::string& source = text.text;
+    RichText result;
+    result.text.reserve(source.size() + source.size() / 8);
+    // Where each byte of the source begins in the result, so that the colour runs follow their letters.
+    std::vector<size_t> moved(source.size() + 1, 0);
+    size_t i = 0;
+    while (i < source.size()) {
+        moved[i] = result.text.size();
+        const char* at = source.data() + i;
+        gunichar code = g_utf8_get_char_validated(at, gssize(source.size() - i));
+        if (code == gunichar(-1) || code == gunichar(-2)) {
+            result.text.push_back(source[i]);
+            ++i;
+            continue;
+        }
+        const size_t length = size_t(g_utf8_next_char(at) - at);
+        for (size_t k = 1; k < length; ++k)
+            moved[i + k] = result.text.size();
+        char buffer[8];
+        if (code == 0 || keep.find(char32_t(code)) != std::u32string::npos) {
+            result.text.append(at, length);
+        } else if (code == 'i') {
+            // Decided here rather than by the process's locale, which need not be the game's language.
+            result.text += turkic ? "\u0130" : "I";
+        } else if (code == 0x00df) {
+            result.text += "SS";
+        } else {
+            // The full mapping of one letter, which may give more than one (the ligature ﬁ gives FI).
+            const int single = g_unichar_to_utf8(code, buffer);
+            gchar* upper = g_utf8_strup(buffer, single);
+            result.text += upper;
+            g_free(upper);
+        }
+        i += length;
+    }
+    moved[source.size()] = result.text.size();
+    for (const ColorRun& run : text.runs)
+        result.runs.push_back(
+            {moved[std::min(run.begin, source.size())], moved[std::min(run.end, source.size())], run.color});
+    return result;
 }
 
 } // namespace vorthane

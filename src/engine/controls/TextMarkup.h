@@ -33,4 +33,9 @@ RichText parseColorTags(std::string_view source);
 /// Text from outside the game (a player's name, a server's message): shown exactly as written.
 RichText literalText(std::string_view source);
 
+/// The text in capitals by the rules of a language ("tr-TR", "de"), its colours on the same letters: Turkish and
+/// Azerbaijani i becomes İ (and ı becomes I), ß becomes SS, and letters outside `keep` (the characters a label draws
+/// as pictures) change whatever the language. Bytes that are not UTF-8 stay as they are.
+RichText toCapitals(const RichText& text, std::string_view language, const std::u32string& keep = {});
+
 } // namespace vorthane

@@ -1,6 +1,7 @@
 #include "engine/controls/TextShaper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -47,6 +48,8 @@ public:
     PangoState& operator=(const PangoState&) = delete;
 
     PangoContext* context() { return mContext; }
+    /// The language's tag ("tr-TR"), empty until one is set.
+    const std::string& language() const { return mTag; }
     /// The face whose Han characters are the language's own, to follow the style's face; empty outside East Asia.
     const std::string& hanFamily() const { return mHanFamily; }
     PangoFontMap* fontMap() { return mFontMap; }
@@ -61,6 +64,28 @@ public:
         pango_context_set_language(mContext, pango_language_from_string(tag.empty() ? nullptr : tag.c_str()));
         pango_context_changed(mContext);
         return true;
+    }
+    /// True for a face that draws its small letters as capitals. Text set in it is put in capitals first, by the
+    /// language's own rules: the face alone would draw a Turkish i as an I without its dot.
+    bool drawsCapitalsOnly(const std::string& family) {
+        auto found = mCapitalsOnly.find(family);
+        if (found != mCapitalsOnly.end())
+            return found->second;
+        auto extents = [&](const char* text) {
+            PangoLayout* layout = pango_layout_new(mContext);
+            PangoFontDescription* font = pango_font_description_from_string(family.c_str());
+            pango_font_description_set_absolute_size(font, 64.0 * PANGO_SCALE);
+            pango_layout_set_font_description(layout, font);
+            pango_font_description_free(font);
+            pango_layout_set_text(layout, text, -1);
+            PangoRectangle ink, logical;
+            pango_layout_get_extents(layout, &ink, &logical);
+            g_object_unref(layout);
+            return std::array<int, 4>{ink.x, ink.y, ink.width, logical.width};
+        };
+        bool capitalsOnly = extents("aeg") == extents("AEG");
+        mCapitalsOnly.emplace(family, capitalsOnly);
+        return capitalsOnly;
     }
 
 private:
@@ -81,6 +106,7 @@ private:
 
     std::string mTag;
     std::string mHanFamily;
+    std::unordered_map<std::string, bool> mCapitalsOnly;
     PangoFontMap* mFontMap = nullptr;
     PangoContext* mContext = nullptr;
 };
@@ -151,6 +177,18 @@ std::string resolvedFamily(const TextStyle& style, const std::string& text) {
     }
     g_object_unref(font);
     return covered ? style.font : std::string(kBodyFamily);
+}
+
+// The text as it is set: in capitals by the language's rules where the style's face draws nothing else, even where
+// the body face stands in for it, so that a heading stays a heading. The characters drawn as pictures stay.
+RichText textAsSet(const RichText& text, const TextStyle& style) {
+    if (!pangoState().drawsCapitalsOnly(style.font))
+        return text;
+    std::u32string keep;
+    if (style.icons)
+        for (const auto& [code, icon] : *style.icons)
+            keep.push_back(code);
+    return toCapitals(text, pangoState().language(), keep);
 }
 
 // A Pango layout of one request at one font size, in pixels.
@@ -258,7 +296,9 @@ float alignOffset(float free, int alignment) {
     return alignment == 0 ? 0 : alignment == 1 ? free * 0.5f : free;
 }
 
-std::shared_ptr<ShapedText> render(const TextRequest& request) {
+std::shared_ptr<ShapedText> render(const TextRequest& asked) {
+    TextRequest request = asked;
+    request.text = textAsSet(asked.text, asked.style);
     const TextStyle& style = request.style;
     float scale = std::max(request.pixelScale, 0.01f);
     glm::vec2 boxPixels = request.box * scale;
@@ -479,7 +519,8 @@ float TextShaper::preferredWidth(const RichText& text, const TextStyle& style) {
         cache.clear();
     // Measured at a large size and scaled down, so that the width does not depend on the screen's resolution.
     constexpr float kMeasureScale = 4;
-    Layout layout(text, request.style, style.size * kMeasureScale, 0, resolvedFamily(style, text.text));
+    const RichText set = textAsSet(text, style);
+    Layout layout(set, request.style, style.size * kMeasureScale, 0, resolvedFamily(style, set.text));
     float width = float(layout.logical().width) / kMeasureScale;
     cache.emplace(std::move(key), width);
     return width;

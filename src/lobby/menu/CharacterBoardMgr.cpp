@@ -164,8 +164,9 @@ void CharacterBoardMgr::setWeaponName() {
         const int64_t repair = weapon->isRepairing() ? std::max<int64_t>(weapon->getRepairEndTime() - now, 0) : 0;
         if (levelUp > 0 && (repair == 0 || levelUp < repair))
             text += fmt::format("\n<color=#00ff00ff>Level Up After {}</color>", StaticTools::getTimeString(levelUp));
-        else if (repair > 0)
-            text += fmt::format("\n<color=#ff0000ff>Repair After {}</color>", StaticTools::getTimeString(repair));
+        else if (repair > 0 && (levelUp == 0 || repair < levelUp))
+            text +=
+                fmt::format("\n<color=#ff0000ff>Repair Finish After {}</color>", StaticTools::getTimeString(repair));
     }
     WeaponNameLabel->setText(text);
 }

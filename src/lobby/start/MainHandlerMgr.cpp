@@ -22,8 +22,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/AdSetting.h"
 #include "foundation/DataQueue.h"
-#include "foundation/SaveFile.h"
+#include "foundation/SaveFileHandler.h"
 #include "lobby/daily/AttendanceReward.h"
 #include "lobby/item/ItemMgr.h"
 #include "lobby/menu/MainMenuMgr.h"
@@ -258,7 +259,7 @@ bool MainHandlerMgr::CheckAdConsent() {
     if (mCheckAdConsentCount > 0)
         return true;
     ++mCheckAdConsentCount;
-    if (SaveFile::getFileSize(CONSENT_FILE) > 0) {
+    if (Vandrel::Menu::SaveFileHandler::GetFileSize(CONSENT_FILE) > 0) {
         startAds();
         return true;
     }
@@ -271,7 +272,7 @@ bool MainHandlerMgr::CheckAdConsent() {
             const services::ConsentStatus status = AdHandler::GetConsentStatus();
             if (status == services::ConsentStatus::Obtained) {
                 const uint8_t marker = static_cast<uint8_t>(status);
-                if (!SaveFile::saveFile(CONSENT_FILE, std::span<const uint8_t>(&marker, 1)))
+                if (!Vandrel::Menu::SaveFileHandler::SaveFile(CONSENT_FILE, std::span<const uint8_t>(&marker, 1), 1))
                     logError("the ad consent could not be kept; it is asked again at the next start");
             }
             startAds();
@@ -284,6 +285,7 @@ bool MainHandlerMgr::CheckAdConsent() {
 }
 
 void MainHandlerMgr::startAds() {
+    Vandrel::Menu::AdSetting::Init();
     if (AdHandler* ads = AdHandler::GetInstance())
         ads->Init();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Objects.h"
 #include "services/StandInAds.h"
+#include "ui/text/MenuString.h"
 
 namespace vorthane {
 
@@ -39,9 +40,11 @@ void AdCardMgr::showCountdown() {
     if (CardKind != REWARDED)
         CountdownText->setText("");
     else if (mRemaining > 0)
-        CountdownText->setText(fmt::format("Reward in {}", static_cast<int>(std::ceil(mRemaining))));
+        CountdownText->setText(MenuString::fillIn(MenuString::loadText(MenuString::DIALOG, REWARD_IN_LINE).value_or(""),
+                                                  std::to_string(static_cast<int>(std::ceil(mRemaining)))));
     else
-        CountdownText->setText("<color=#8dd056>Reward ready</color>");
+        CountdownText->setText("<color=#8dd056>" +
+                               MenuString::loadText(MenuString::DIALOG, REWARD_READY_LINE).value_or("") + "</color>");
 }
 
 void AdCardMgr::finish(bool watched) {

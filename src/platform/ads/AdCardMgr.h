@@ -18,6 +18,8 @@ class StandInConsent;
 class AdCardMgr : public Component {
 public:
     enum Kind { BANNER = 0, INTERSTITIAL = 1, REWARDED = 2, CONSENT = 3 };
+    /// The countdown's lines of the lobby's dialog texts.
+    static constexpr int REWARD_IN_LINE = 586, REWARD_READY_LINE = 587;
 
     void bind(services::StandInAds* ads, services::StandInConsent* consent) {
         mAds = ads;

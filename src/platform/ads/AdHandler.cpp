@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "foundation/SaveFile.h"
+#include "foundation/SaveFileHandler.h"
 #include "platform/ads/AdCardMgr.h"
 #include "services/StandInAds.h"
 
@@ -27,6 +27,19 @@ void AdHandler::connect(services::Ads* ads, services::Consent* consent) {
 }
 
 namespace {
+
+std::string_view statusName(services::ConsentStatus status) {
+    switch (status) {
+    case services::ConsentStatus::NotRequired:
+        return "NotRequired";
+    case services::ConsentStatus::Required:
+        return "Required";
+    case services::ConsentStatus::Obtained:
+        return "Obtained";
+    default:
+        return "Unknown";
+    }
+}
 
 /// Runs the ads' frame work for the whole process.
 class AdFrame final : public Component {
@@ -129,6 +142,8 @@ void AdHandler::update() {
         sAds->load(AdKind::Interstitial);
 
     const services::AdEvents video = sAds->takeEvents(AdKind::Rewarded);
+    if (video.loaded || video.loadFailed)
+        logInfo("AdHandler : CreateRewardBasedVideoAd : {}", video.loaded ? "True" : "False");
     if (video.loaded)
         logInfo("AdHandler : OnRewardBasedVideoAdLoaded");
     if (video.loadFailed) {
@@ -169,8 +184,9 @@ void AdHandler::ShowPrivacyOptions(OnUmpResult callback) {
     }
     // The consent flow runs before the ads start, so its frames come from the same pump.
     GetInstance()->ensurePump();
-    logInfo("### UMP 1 : {}", static_cast<int>(sConsent->status()));
+    logInfo("### UMP 1 : {}", statusName(sConsent->status()));
     sConsent->requestUpdate();
+    logInfo("### UMP 2 : {}", statusName(sConsent->status()));
     sUmpUpdating = true;
     sUmpForm = false;
 }
@@ -187,11 +203,15 @@ void AdHandler::pumpConsent() {
     if (sUmpUpdating && sConsent->takeUpdated()) {
         sUmpUpdating = false;
         const services::ConsentStatus status = sConsent->status();
-        logInfo("### UMP 3 : {}", static_cast<int>(status));
+        logInfo("### UMP 3 : {}", statusName(status));
         // A player who consented already is shown the form again, so that the choice can be changed.
         if (status == services::ConsentStatus::NotRequired) {
             tell(true);
-        } else if (!sConsent->formAvailable()) {
+            return;
+        }
+        const bool form = sConsent->formAvailable();
+        logInfo("### UMP 4 : {}, {}", statusName(status), form ? "form" : "no form");
+        if (!form) {
             logInfo("### UMP 5-1");
             tell(false);
         } else {
@@ -203,7 +223,8 @@ void AdHandler::pumpConsent() {
     }
     if (sUmpForm && sConsent->takeFormDismissed()) {
         const services::ConsentStatus status = sConsent->status();
-        logInfo("### UMP 7 : {}", static_cast<int>(status));
+        logInfo("### UMP 6 : ");
+        logInfo("### UMP 7 : {}", statusName(status));
         tell(status == services::ConsentStatus::NotRequired || status == services::ConsentStatus::Obtained);
     }
 }
@@ -237,7 +258,7 @@ services::ConsentStatus AdHandler::GetConsentStatus() {
 }
 
 bool AdHandler::IsConsentObtained() {
-    if (SaveFile::getFileSize("UMP") > 0)
+    if (Vandrel::Menu::SaveFileHandler::GetFileSize("UMP") > 0)
         return true;
     return sConsent && sConsent->status() == services::ConsentStatus::Obtained;
 }

@@ -1,6 +1,6 @@
 #include "platform/moregame/MoreGameManager.h"
 
-#include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Environment.h"
@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/FMUtil.h"
 #include "platform/maker/QuorvelCommon.h"
 #include "platform/moregame/MoreGameList.h"
 #include "ui/common/SoleInstance.h"
@@ -158,11 +159,13 @@ void MoreGameManager::storeImage(const std::string& address, const Fetch& image,
     if (!texture)
         return;
     *target = std::move(texture);
-    const std::filesystem::path folder = QuorvelCommon::PatchFileFullPathFromDisk();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-    out.write(image.response.body.data(), static_cast<std::streamsize>(image.response.body.size()));
+    // Replaced whole, so that a game ended in the middle of the write leaves no cut picture that would be taken from
+    // the cache at every later start.
+    try {
+        FMUtil::WriteFile(bytes, QuorvelCommon::PatchFileFullPathFromDisk() / name);
+    } catch (const std::system_error& error) {
+        logWarning("MoreGameManager: the picture {} could not be kept for the next start: {}", name, error.what());
+    }
 }
 
 } // namespace vorthane

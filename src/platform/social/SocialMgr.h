@@ -40,7 +40,6 @@ public:
 
     static bool IsSignIn();
     static void SignIn(std::function<void(bool)> callback);
-    static void SignOut() {}
     static std::string getPlayerID();
 
     static void UnlockAchievement(std::string_view key);

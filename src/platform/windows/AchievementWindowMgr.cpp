@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "platform/social/SocialMgr.h"
+#include "platform/windows/ServiceNames.h"
+#include "ui/text/MenuString.h"
 
 namespace vorthane {
 
@@ -14,7 +16,7 @@ Object* AchievementWindowMgr::open() {
 void AchievementWindowMgr::onStart() {
     services::GameServices* services = SocialMgr::services();
     if (!services) {
-        showMessage("The game services cannot be reached.");
+        showMessage(line(LINE_UNREACHABLE));
         return;
     }
     auto self = handleAs<AchievementWindowMgr>();
@@ -22,9 +24,10 @@ void AchievementWindowMgr::onStart() {
         if (!self)
             return;
         if (!loaded) {
-            self->showMessage("The game services did not answer. Try again later.");
+            self->showMessage(line(LINE_NO_ANSWER));
             return;
         }
+        nameAchievements(*loaded);
         std::stable_sort(loaded->begin(), loaded->end(), [](const auto& a, const auto& b) {
             return static_cast<int>(a.state) > static_cast<int>(b.state);
         });
@@ -34,10 +37,10 @@ void AchievementWindowMgr::onStart() {
         });
         for (const services::Achievement& achievement : *loaded) {
             const bool hidden = achievement.state == services::Achievement::State::Hidden;
-            rows.push_back({hidden ? "???" : achievement.name, hidden ? "Hidden achievement" : achievement.description,
+            rows.push_back({hidden ? "???" : achievement.name, hidden ? line(LINE_HIDDEN) : achievement.description,
                             achievement.state != services::Achievement::State::Unlocked});
         }
-        self->showRows(fmt::format("ACHIEVEMENTS {}/{}", earned, loaded->size()), rows);
+        self->showRows(MenuString::fillIn(line(LINE_ACHIEVEMENTS), fmt::format("{}/{}", earned, loaded->size())), rows);
     });
 }
 

@@ -4,14 +4,21 @@
 
 #include "engine/scene/Object.h"
 #include "platform/social/SocialMgr.h"
+#include "platform/windows/ServiceNames.h"
+#include "ui/text/MenuString.h"
 
 namespace vorthane {
 namespace {
 
 std::string standing(const std::optional<int64_t>& score, const std::optional<int64_t>& rank) {
     if (!score)
-        return "No score yet";
-    return rank ? fmt::format("Best {}  ·  rank {}", *score, *rank) : fmt::format("Best {}", *score);
+        return ServiceListWindow::line(ServiceListWindow::LINE_NO_SCORE);
+    std::string best =
+        MenuString::fillIn(ServiceListWindow::line(ServiceListWindow::LINE_BEST), std::to_string(*score));
+    if (!rank)
+        return best;
+    return best + "  ·  " +
+           MenuString::fillIn(ServiceListWindow::line(ServiceListWindow::LINE_RANK), std::to_string(*rank));
 }
 
 } // namespace
@@ -27,7 +34,7 @@ Object* LeaderboardWindowMgr::open(const std::string& board) {
 void LeaderboardWindowMgr::onStart() {
     services::GameServices* services = SocialMgr::services();
     if (!services) {
-        showMessage("The game services cannot be reached.");
+        showMessage(line(LINE_UNREACHABLE));
         return;
     }
     auto self = handleAs<LeaderboardWindowMgr>();
@@ -36,13 +43,15 @@ void LeaderboardWindowMgr::onStart() {
             if (!self)
                 return;
             if (!boards) {
-                self->showMessage("The game services did not answer. Try again later.");
+                self->showMessage(line(LINE_NO_ANSWER));
                 return;
             }
             std::vector<Row> rows;
-            for (const services::Leaderboard& board : *boards)
+            for (services::Leaderboard& board : *boards) {
+                nameBoard(board);
                 rows.push_back({board.name, standing(board.score, board.rank), !board.score});
-            self->showRows("LEADERBOARDS", rows);
+            }
+            self->showRows(line(LINE_LEADERBOARDS), rows);
         });
         return;
     }
@@ -50,9 +59,10 @@ void LeaderboardWindowMgr::onStart() {
         if (!self)
             return;
         if (!board) {
-            self->showMessage("The game services did not answer. Try again later.");
+            self->showMessage(line(LINE_NO_ANSWER));
             return;
         }
+        nameBoard(*board);
         std::vector<Row> rows;
         for (const services::Leaderboard::Row& row : board->rows)
             rows.push_back({fmt::format("{}. {}", row.rank, row.name), fmt::format("{}", row.score), false});

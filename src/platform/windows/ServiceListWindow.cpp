@@ -4,6 +4,7 @@
 #include "engine/controls/Label.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Objects.h"
+#include "ui/text/MenuString.h"
 
 namespace vorthane {
 
@@ -13,6 +14,10 @@ void ServiceListWindow::describe(Fields& fields) {
     fields.ref("Rows", Rows);
     fields.resource("RowTemplate", RowTemplate, {".json"});
     fields.field("dimAlpha", mDimAlpha);
+}
+
+std::string ServiceListWindow::line(int number) {
+    return MenuString::loadText(MenuString::DIALOG, number).value_or("");
 }
 
 Object* ServiceListWindow::openTemplate(std::string_view path) {

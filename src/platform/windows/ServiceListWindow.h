@@ -22,6 +22,12 @@ public:
         bool dim = false;
     };
 
+    /// The screens' own lines of the lobby's dialog texts.
+    static constexpr int LINE_LEADERBOARDS = 577, LINE_ACHIEVEMENTS = 578, LINE_NO_SCORE = 580, LINE_BEST = 581,
+                         LINE_RANK = 582, LINE_HIDDEN = 583, LINE_UNREACHABLE = 584, LINE_NO_ANSWER = 585;
+    /// One of those lines in the player's language.
+    static std::string line(int number);
+
     void onClose();
     void describe(Fields& fields) override;
 

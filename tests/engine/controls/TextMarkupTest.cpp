@@ -38,6 +38,33 @@ TEST(ColorTags, OutsideTextKeepsEveryCharacter) {
     EXPECT_EQ(literalText("<color=red>me</color> & <b>"), (RichText{"<color=red>me</color> & <b>", {}}));
 }
 
+TEST(Capitals, FollowTheLanguageAndKeepColoursOnTheirLetters) {
+    struct Case {
+        const char* language;
+        RichText source;
+        RichText expected;
+    };
+    const Case cases[] = {
+        {"en-US", {"Hit it", {}}, {"HIT IT", {}}},
+        {"tr-TR", {"Silah yükselt: ılık", {}}, {"SİLAH YÜKSELT: ILIK", {}}},
+        {"az", {"xiyar", {}}, {"XİYAR", {}}},
+        {"de-DE", {"Straße ist", {}}, {"STRASSE IST", {}}},
+        {"ru-RU", {"Ёлка и щит", {}}, {"ЁЛКА И ЩИТ", {}}},
+        {"vi-VN", {"nâng cấp đồ", {}}, {"NÂNG CẤP ĐỒ", {}}},
+        {"fr-FR", {"ﬁn", {}}, {"FIN", {}}},
+        // Scripts without capitals and what is not a letter stay.
+        {"ja-JP", {"武器 x2 · 12%", {}}, {"武器 X2 · 12%", {}}},
+        // A colour run stays on its letters though letters before it grow (i, 1 byte, to İ, 2) or shrink (ı to I).
+        {"tr-TR", {"ii aı b", {{3, 6, kRed}, {7, 8, kAmber}}}, {"İİ AI B", {{5, 7, kRed}, {8, 9, kAmber}}}},
+        {"de-DE", {"ß ß", {{3, 5, kRed}}}, {"SS SS", {{3, 5, kRed}}}},
+        // Bytes that are not UTF-8 pass through, and so does a character drawn as a picture.
+        {"en-US", {"a\xff!", {}}, {"A\xff!", {}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toCapitals(c.source, c.language), c.expected) << c.language << " " << c.source.text;
+    EXPECT_EQ(toCapitals({"x of y", {}}, "en", U"x"), (RichText{"x OF Y", {}}));
+}
+
 TEST(Colors, ParseContentColours) {
     EXPECT_EQ(parseColor("#232a35"), glm::vec4(0x23 / 255.f, 0x2a / 255.f, 0x35 / 255.f, 1));
     EXPECT_EQ(parseColor("CYAN"), glm::vec4(0, 1, 1, 1));

@@ -88,6 +88,35 @@ TEST(TextShaper, TheCapitalsFaceGivesWayWhereItLacksLetters) {
     EXPECT_EQ(TextShaper::shape(request(parseColorTags("NÂNG CẤP VŨ KHÍ"), {600, 60}, capitals))->missingGlyphs, 0);
 }
 
+TEST(TextShaper, TheCapitalsFaceSpellsCapitalsInTheLanguage) {
+    TextStyle capitals;
+    capitals.font = "Bebas Neue";
+    capitals.size = 48;
+    auto pixels = [&](const char* text) {
+        return TextShaper::shape(request(parseColorTags(text), {600, 64}, capitals))->pixels;
+    };
+    // The face draws small letters as capitals, and so would draw a Turkish i without its dot.
+    TextShaper::setLanguage("tr_TR");
+    EXPECT_EQ(pixels("silah ılık"), pixels("SİLAH ILIK"));
+    EXPECT_NE(pixels("silah ılık"), pixels("SILAH ILIK"));
+    TextShaper::setLanguage("de_DE");
+    EXPECT_EQ(pixels("Straße"), pixels("STRASSE"));
+    EXPECT_EQ(pixels("silah"), pixels("SILAH"));
+    // The body face keeps the text as written.
+    EXPECT_NE(TextShaper::shape(request(parseColorTags("Straße"), {600, 64}))->pixels,
+              TextShaper::shape(request(parseColorTags("STRASSE"), {600, 64}))->pixels);
+    // Where the body face stands in for the capitals face, the text is still in capitals.
+    TextShaper::setLanguage("vi_VN");
+    auto inBody = TextShaper::shape(request(parseColorTags("nâng cấp"), {600, 64}, capitals));
+    EXPECT_EQ(inBody->font, "Noto Sans");
+    EXPECT_EQ(inBody->pixels, pixels("NÂNG CẤP"));
+    // Widths are measured on the text as it is set.
+    TextShaper::setLanguage("de_DE");
+    EXPECT_FLOAT_EQ(TextShaper::preferredWidth(parseColorTags("Straße"), capitals),
+                    TextShaper::preferredWidth(parseColorTags("STRASSE"), capitals));
+    TextShaper::setLanguage("en_US");
+}
+
 TEST(TextShaper, DevanagariFormsConjunctsAndReordersVowels) {
     TextStyle style;
     style.size = 40;

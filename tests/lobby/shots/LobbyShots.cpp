@@ -22,7 +22,9 @@
 #include "engine/controls/ImageView.h"
 #include "engine/controls/RectTransform.h"
 #include "engine/core/Environment.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Image.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Objects.h"
@@ -307,6 +309,8 @@ int main(int argc, char** argv) {
     registerUiComponents();
     registerBattleComponents();
     registerLobbyComponents();
+    // The gunner on the boards stands on the game's own layers.
+    applyPhysicsSettings(*Resources::json("Settings/Physics"));
     // The guns' stats by level come from their templates, as in the game.
     static BattleStats stats;
     dataSeams().stats = &stats;

@@ -241,6 +241,16 @@ Samples renderMusic(const fs::path& source, std::string_view text) {
             stereo[2 * (n % loop) + 1] += mono[n] * right;
         }
     }
+    // Kicks that sweep, uneven waves and drive leave the sum off centre, which wastes headroom and thumps when the
+    // music starts or stops; taking each side's mean over the loop away leaves the seam as smooth as it was.
+    for (size_t channel = 0; channel < 2; ++channel) {
+        double sum = 0;
+        for (size_t n = channel; n < stereo.size(); n += 2)
+            sum += stereo[n];
+        const auto mean = static_cast<float>(sum / static_cast<double>(loop));
+        for (size_t n = channel; n < stereo.size(); n += 2)
+            stereo[n] -= mean;
+    }
     normalise(stereo, music.number("peak", -1, -40, -0.1), music);
     return stereo;
 }
