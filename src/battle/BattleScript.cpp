@@ -4,6 +4,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/GameProcess.h"
+#include "battle/StageWaves.h"
 #include "battle/TemplateCatalog.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
@@ -97,6 +98,22 @@ bool started() {
     return battle && battle->IsInit() && GameProcess::CreatedCount() > controllersBefore;
 }
 
+std::optional<std::string> skipToWave(int wave) {
+    GameProcess* battle = GameProcess::GetInstance();
+    StageWaves* waves = battle && battle->IsInit() ? battle->GetStageWaves() : nullptr;
+    if (!waves || GameStartData::mGameType != GameDefine::STAGE)
+        return "no stage battle runs";
+    if (wave <= waves->GetWaveIdx() + 1 || wave > waves->GetTotalWave())
+        return "WAVE must lie after the current wave and within the plan";
+    while (waves->GetWaveIdx() + 1 < wave)
+        waves->NextWave();
+    if (EnemyCountInfo* counter = battle->GetEnemyCountInfo())
+        counter->InitEnemyCount(waves->GetKillEnemyCount(), waves->GetCurrentTotalEnemyCount());
+    battle->UpdateWaveInfo();
+    GameResultData::mWave = waves->GetWaveIdx() + 1;
+    return std::nullopt;
+}
+
 void describe(Value& state) {
     GameProcess* battle = GameProcess::GetInstance();
     if (!battle || !battle->IsInit())
@@ -108,6 +125,10 @@ void describe(Value& state) {
     out.set("kills", Value(GameResultData::mKill));
     const StageWaves* waves = battle->GetStageWaves();
     out.set("wave", Value(waves ? waves->GetWaveIdx() + 1 : 0));
+    Value plan = Value::array();
+    for (int w = 0; waves && w < waves->GetTotalWave(); ++w)
+        plan.push(Value(waves->GetTotalEnemyCount(w)));
+    out.set("waves", std::move(plan));
     out.set("result", Value(std::string(RESULT_NAMES[size_t(GameResultData::mResultCode)])));
     out.set("headShots", Value(GameResultData::mHeadShot));
     out.set("score", Value(double(GameResultData::mScore)));

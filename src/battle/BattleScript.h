@@ -17,8 +17,11 @@ namespace BattleScript {
 std::optional<std::string> start(std::string_view type, int area, int stage, bool autoPlay);
 /// True once the battle's controller has run its first step.
 bool started();
-/// Sets "battle" in the state while a battle runs: state, hp, kills, wave, result and the zombies with their
-/// kind, health and the screen point of the head.
+/// Moves a running stage battle on to a wave (1 and up) as though those before it had been cleared: the zombies
+/// still due in them stay away. The failure, if any.
+std::optional<std::string> skipToWave(int wave);
+/// Sets "battle" in the state while a battle runs: state, hp, kills, wave, the zombies of each wave of the plan,
+/// result and the zombies with their kind, health and the screen point of the head.
 void describe(Value& state);
 
 } // namespace BattleScript

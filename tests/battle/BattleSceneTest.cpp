@@ -21,6 +21,7 @@
 #include "battle/effects/MainCamera.h"
 #include "battle/effects/Shockwave.h"
 #include "battle/effects/Spark.h"
+#include "battle/hud/EnemyCountInfo.h"
 #include "battle/hud/GameResult.h"
 #include "battle/pvp/PvPInfo.h"
 #include "battle/pvp/PvPPlayerInfo.h"
@@ -195,6 +196,34 @@ TEST_F(BattleScene, SparksStopAtTheirLimit) {
     ASSERT_GE(first, 112u);
     battle->AddSpark(0, 2, 5, 1, 1, 70, Spark::CRITICAL);
     EXPECT_EQ(battle->battleObjects<Spark>().size(), 150u);
+}
+
+// The scripted player can skip a stage's early waves, to play its fullest one: the counter, the wave shown and the
+// zombies that come are those of the wave asked for, and the way back or beyond the plan is refused.
+TEST_F(BattleScene, AStageBattleMovesOnToALaterWaveAsThoughTheEarlierOnesWereCleared) {
+    run("battle STAGE 2 19 auto");
+    GameProcess* battle = GameProcess::GetInstance();
+    const StageWaves& waves = *battle->GetStageWaves();
+    const nlohmann::json plan = run("state")["battle"]["waves"];
+    ASSERT_EQ(int(plan.size()), waves.GetTotalWave());
+    ASSERT_GE(plan.size(), 2u);
+    for (int w = 0; w < waves.GetTotalWave(); ++w)
+        EXPECT_EQ(plan[size_t(w)], waves.GetTotalEnemyCount(w));
+
+    const int last = waves.GetTotalWave();
+    for (const int refused : {0, 1, last + 1}) {
+        const auto answer = nlohmann::json::parse(*driver->execute("wave " + std::to_string(refused)));
+        EXPECT_FALSE(answer["ok"].get<bool>()) << refused;
+    }
+    run("wave " + std::to_string(last));
+    EXPECT_EQ(run("state")["battle"]["wave"], last);
+    EXPECT_EQ(GameResultData::mWave, last);
+    EXPECT_EQ(battle->GetEnemyCountInfo()->GetEnemyTotalCount(), waves.GetTotalEnemyCount(last - 1));
+    EXPECT_EQ(battle->GetEnemyCountInfo()->GetWaveNum(), last);
+    run("run 5");
+    EXPECT_LT(waves.GetLeftEnemyCount(), waves.GetTotalEnemyCount(last - 1)) << "the last wave's zombies come";
+    EXPECT_FALSE(nlohmann::json::parse(*driver->execute("wave " + std::to_string(last)))["ok"].get<bool>());
+    EXPECT_EQ(loggedErrorCount(), 0);
 }
 
 TEST_F(BattleScene, APausedBattleKeepsTheScreenEffectsOfItsDebuffs) {

@@ -421,6 +421,15 @@ struct Driver::Commands {
         answer["scene"] = "Hexmarrow";
     }
 
+    static void wave(Driver& driver, const Words& words, Json& answer) {
+        expectCount(words, 1, 1, "wave NUMBER");
+        const int wanted = static_cast<int>(number(words[0], "NUMBER"));
+        if (const auto error = BattleScript::skipToWave(wanted))
+            throw Failure{*error};
+        driver.frame();
+        answer["wave"] = wanted;
+    }
+
     static void set(Driver&, const Words& words, Json& answer) {
         expectCount(words, 2, 2, "set KEY VALUE");
         if (const auto error = setRecord(words[0], words[1]))
@@ -480,6 +489,7 @@ struct Driver::Commands {
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
             {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},       {"weapon", weapon},
+            {"wave", wave},
         };
         return commands;
     }

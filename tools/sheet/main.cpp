@@ -92,11 +92,7 @@ public:
     std::shared_ptr<Material> material;
     bool overCopy = false;
     bool wantsImage() const override { return material != nullptr; }
-    void renderImage(ImageChain& chain) override {
-        material->setFloat("_TextureWidth", static_cast<float>(chain.width()));
-        material->setFloat("_TextureHeight", static_cast<float>(chain.height()));
-        chain.apply(*material, overCopy);
-    }
+    void renderImage(ImageChain& chain) override { chain.apply(*material, overCopy); }
 };
 
 // "Custom/PPE_Ripple _RippleSize=0.02 _Color=1,0.5,0.5,1": the shader, then floats and colours by name.

@@ -6,16 +6,18 @@
 #pragma property _AddColor 0 0 0 0
 #include "Include/ScreenPass.glsl"
 uniform float _BlurSize;
-uniform float _TextureWidth;
-uniform float _TextureHeight;
 #ifdef FRAGMENT
 void main() {
-    vec2 texel = vec2(1.0 / max(_TextureWidth, 1.0), 1.0 / max(_TextureHeight, 1.0)) * _BlurSize * 0.25;
-    vec3 sum = texture(_MainTex, vUv).rgb * 0.2;
+    // The smear is a ring of eight copies a few pixels out, so each copy is read at its nearest pixel: a quarter of
+    // the reads that filtering between four would cost, and no difference to see in a picture this blurred.
+    ivec2 size = textureSize(_MainTex, 0);
+    vec2 here = vUv * vec2(size);
+    float reach = _BlurSize * 0.25;
+    vec3 sum = texelFetch(_MainTex, ivec2(here), 0).rgb * 0.2;
     for (int i = 0; i < 8; ++i) {
         float a = float(i) * 0.785398;
-        vec2 offset = vec2(cos(a), sin(a)) * texel * (i % 2 == 0 ? 1.0 : 2.0);
-        sum += texture(_MainTex, vUv + offset).rgb * 0.1;
+        vec2 offset = vec2(cos(a), sin(a)) * reach * (i % 2 == 0 ? 1.0 : 2.0);
+        sum += texelFetch(_MainTex, clamp(ivec2(here + offset), ivec2(0), size - 1), 0).rgb * 0.1;
     }
     outColour = finish(sum);
 }

@@ -9,10 +9,8 @@
 uniform float _OverlaySize;
 #ifdef FRAGMENT
 void main() {
-    vec3 colour = texture(_MainTex, vUv).rgb;
-    vec2 d = (vUv - 0.5) * 2.0;
-    float edge = smoothstep(0.55, 1.45, length(d) * _OverlaySize);
-    vec3 tint = mix(vec3(1.0), _Color.rgb, edge);
-    outColour = vec4(colour * mix(vec3(1.0), tint * 0.35, edge) + _Color.rgb * edge * 0.25 + _AddColor.rgb, 1.0);
+    // An overlay folded in from before this one comes first, as its own pass would have.
+    vec3 colour = folded(texture(_MainTex, vUv).rgb);
+    outColour = vec4(hurtEdges(colour, _OverlaySize, _Color.rgb) + _AddColor.rgb, 1.0);
 }
 #endif

@@ -11,7 +11,8 @@ namespace vorthane {
 
 class Material;
 
-/// The battle camera's screen effects: the records of this frame pass through their shaders, one pass each.
+/// The battle camera's screen effects: the records of this frame pass through their shaders, one pass each (an
+/// overlay rides along on the pass after it).
 class MainCamera : public Component, public ImageEffect {
 public:
     static constexpr int SLOTS = 10;
@@ -30,6 +31,9 @@ public:
     void onDestroy() override;
 
 private:
+    /// One pass of an effect, carrying an overlay folded into it, if any.
+    void draw(ImageChain& chain, const PostProcessEffect& effect, const PostProcessEffect* folded, bool last);
+
     std::shared_ptr<Material> mMaterial;
     std::array<PostProcessEffect, SLOTS> mPostProcessEffectList{};
     int mPPECount = 0;

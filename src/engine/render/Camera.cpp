@@ -166,10 +166,9 @@ void Camera::render(Renderer& renderer) {
         renderer.renderView(setup, lighting, mItems);
         effect->renderImage(*mChain);
         mChain->finish(mTarget.get(), rect.x, rect.y, rect.z, rect.w);
-    } else {
-        mChain.reset();
+    } else
+        // The chain keeps its pictures for the next effect: making them anew would hold that frame up.
         renderer.renderView(setup, lighting, mItems);
-    }
 }
 
 void Camera::describe(Fields& fields) {

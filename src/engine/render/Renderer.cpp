@@ -474,6 +474,22 @@ void Renderer::prepareShaders(std::span<const std::string_view> names) {
     bindTarget(nullptr, {0, 0, pixelSize().x, pixelSize().y});
 }
 
+void Renderer::prepareScreenPasses(std::span<const std::string_view> names) {
+    // What the driver builds depends on the picture read as well as on the target: one of a camera's kind, whose
+    // sides are not powers of two, made and sampled as the chain's are.
+    RenderTexture picture(6, 6, false, "ScreenPassPreparation");
+    RenderTexture scratch(6, 6, true, "ScreenPassPreparation");
+    const uint32_t source = picture.glName();
+    for (RenderTexture* target : {static_cast<RenderTexture*>(nullptr), &scratch}) {
+        bindTarget(target, {0, 0, 6, 6});
+        for (std::string_view name : names) {
+            Material material{std::string(name)};
+            blit(source, &material, {6, 6});
+        }
+    }
+    bindTarget(nullptr, {0, 0, pixelSize().x, pixelSize().y});
+}
+
 void Renderer::blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize) {
     Shader* shader = material ? material->shader() : &mShaders->find("Blit");
     ShaderProgram* program = shader ? shader->program(Shader::Variant{}) : nullptr;

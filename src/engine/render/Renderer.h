@@ -80,6 +80,9 @@ public:
     /// program's first draw, for the window and for render textures alike: a light or a surface that first appears in
     /// play then costs no stall. Nothing that it draws shows.
     void prepareShaders(std::span<const std::string_view> names);
+    /// The same for full-screen passes over a camera's picture (`ImageChain`): each is drawn reading a picture like a
+    /// camera's, into the window and into a render texture, so that a screen effect's first frame costs no stall.
+    void prepareScreenPasses(std::span<const std::string_view> names);
     /// Draws `source` over the whole of the bound target through `material` (its `_MainTex`), or a plain copy.
     void blit(uint32_t sourceTexture, Material* material, glm::ivec2 targetSize);
     /// Binds the window or a render texture with a viewport.

@@ -237,8 +237,6 @@ TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
 
     Material halve("Custom/PPE_Blur");
     halve.setColor("_Color", {0.5f, 0.5f, 0.5f, 1});
-    halve.setFloat("_TextureWidth", SIZE.x);
-    halve.setFloat("_TextureHeight", SIZE.y);
     chain.apply(halve);
     chain.apply(halve);
     Material redden("Custom/PPE_Blur");
@@ -249,6 +247,63 @@ TEST_F(RenderTest, screenPassesChainThroughOneWorkTexture) {
     EXPECT_NEAR(pixel.r, 192, 2); // 1 / 4 + 1 / 2
     EXPECT_NEAR(pixel.g, 64, 2);
     EXPECT_NEAR(pixel.b, 64, 2);
+}
+
+// A hurt overlay folded into the pass after it looks as it did on its own pass before that one: after a blur, and
+// after another overlay, whose own edges then come on top.
+TEST_F(RenderTest, anOverlayFoldedIntoTheNextPassLooksAsItsOwnPassDid) {
+    const auto picture = [&](const std::vector<Material*>& passes) {
+        ImageChain chain(*renderer);
+        chain.prepare(SIZE.x, SIZE.y);
+        RenderView view = viewFrom({0, 0, -3}, {0, 0, 0}, SIZE);
+        view.target = &chain.current();
+        view.clear = ClearMode::Colour;
+        view.clearColour = {0.8f, 0.7f, 0.6f, 1};
+        std::vector<DrawItem> none;
+        renderer->renderView(view, dusk(), none);
+        for (Material* pass : passes)
+            chain.apply(*pass);
+        chain.finish(nullptr, 0, 0, SIZE.x, SIZE.y);
+        return renderer->readPixels();
+    };
+    const glm::vec4 hurt{2.0f, 1.2f, 1.2f, 1}, bleeding{0.9f, 0, 0, 1};
+    Material hurtOverlay("Custom/PPE_Overlay");
+    hurtOverlay.setColor("_Color", hurt);
+    hurtOverlay.setFloat("_OverlaySize", 1.3f);
+    Material bleedingOverlay("Custom/PPE_Overlay");
+    bleedingOverlay.setColor("_Color", bleeding);
+    bleedingOverlay.setFloat("_OverlaySize", 1.1f);
+    Material blur("Custom/PPE_Blur");
+    blur.setColor("_Color", {1.5f, 1.5f, 1.5f, 1});
+    blur.setFloat("_BlurSize", 8);
+
+    Material blurCarrying("Custom/PPE_Blur");
+    blurCarrying.setColor("_Color", {1.5f, 1.5f, 1.5f, 1});
+    blurCarrying.setFloat("_BlurSize", 8);
+    blurCarrying.setFloat("_FoldSize", 1.3f);
+    blurCarrying.setColor("_FoldColor", hurt);
+    Material bleedingCarrying("Custom/PPE_Overlay");
+    bleedingCarrying.setColor("_Color", bleeding);
+    bleedingCarrying.setFloat("_OverlaySize", 1.1f);
+    bleedingCarrying.setFloat("_FoldSize", 1.3f);
+    bleedingCarrying.setColor("_FoldColor", hurt);
+
+    const std::vector<std::pair<std::vector<Material*>, std::vector<Material*>>> cases = {
+        {{&hurtOverlay, &blur}, {&blurCarrying}},
+        {{&hurtOverlay, &bleedingOverlay}, {&bleedingCarrying}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        const Image apart = picture(cases[c].first), folded = picture(cases[c].second);
+        const Image plain = picture({});
+        // The middle, half way out, an edge and a corner: the overlay shows towards the edges only.
+        for (const glm::ivec2 at :
+             {SIZE / 2, glm::ivec2(SIZE.x * 3 / 4, SIZE.y / 2), glm::ivec2(2, SIZE.y / 2), glm::ivec2(2, 2)}) {
+            const glm::ivec4 a(apart.pixelFromBottom(at.x, at.y)), f(folded.pixelFromBottom(at.x, at.y));
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(a[channel], f[channel], 2) << "case " << c << " at " << at.x << "," << at.y;
+        }
+        EXPECT_NE(folded.pixelFromBottom(2, 2), plain.pixelFromBottom(2, 2)) << "case " << c << ": the edge shows it";
+    }
 }
 
 TEST_F(RenderTest, theLastScreenPassDrawsStraightIntoTheTargetAndLeavesNothingToCopy) {
@@ -269,8 +324,6 @@ TEST_F(RenderTest, theLastScreenPassDrawsStraightIntoTheTargetAndLeavesNothingTo
 
     Material redden("Custom/PPE_Blur");
     redden.setColor("_Color", {1, 0.5f, 0.5f, 1});
-    redden.setFloat("_TextureWidth", half.x);
-    redden.setFloat("_TextureHeight", half.y);
     chain.apply(redden, false, true);
     // Copying the picture now would put back the white it was before the pass.
     chain.finish(nullptr, half.x, half.y, half.x, half.y);
