@@ -3,8 +3,9 @@
 targets of the balance table.
 
 Each career starts from a new game, plays the six areas' stages in order and retries a lost stage. Between battles
-it spends its coins as a player would, through the driver's `weapon` command (the weapon page's own purchases): a gun
-it can buy first, then a level-up of its weakest carried gun, for as long as the coins last.
+it takes what its missions have earned, through the mission window, and spends its coins as a player would, through
+the driver's `weapon` command (the weapon page's own purchases): a gun it can buy first, then a level-up of its
+weakest carried gun, for as long as the coins last.
 
     bench/balance/career.py --drive build/release/bin/vorthane-drive [--seeds 20] [--jobs 6] [--areas 6]
 """
@@ -46,11 +47,26 @@ class Drive:
 
 def play(d, kind, area, stage, limit=400):
     """One battle under auto-play to its result, and back to the lobby: (cleared, seconds, the battle's last state)."""
-    d(f"battle {kind} {area} {stage} auto")
+    started = d(f"battle {kind} {area} {stage} auto")
+    if not started.get("ok"):
+        raise RuntimeError(f"battle {kind} {area} {stage}: {started.get('error')}")
     battle, seconds = {}, 0
+    # The first play of the first stage opens with the three-step lesson, which waits for a player: skip the aiming
+    # and shooting steps as one may, and touch the screen past the buttons.
+    if d("wait Canvas/Tutorial/SkipButton 1").get("ok"):
+        for _ in range(2):
+            d("run 1")
+            d("tap Canvas/Tutorial/SkipButton")
+        d("run 1.5")
+        d("touch down 2 900 300")
+        d("run 0.1")
+        d("touch up 2 900 300")
+    lesson = kind == "STAGE" and area == 0 and stage == 0
     while seconds < limit:
         d("run 1")
         seconds += 1
+        if lesson:
+            answer_prompts(d)
         state = d("state")
         if "battle" not in state:
             break
@@ -64,11 +80,54 @@ def play(d, kind, area, stage, limit=400):
     return cleared, seconds, battle
 
 
+def answer_prompts(d):
+    """Touches a talk box or a highlighted control, as the first stage's grenade lesson asks."""
+    for button in d("buttons").get("buttons", []):
+        path = button["path"]
+        if path.endswith("FOCUS/Checker_Back"):
+            d("run 0.5")
+            d(f"tap {path}")
+        elif path.endswith("TALK"):
+            d("run 0.6")
+            d(f"touch down 3 {button['x']} {button['y']}")
+            d("run 0.05")
+            d(f"touch up 3 {button['x']} {button['y']}")
+
+
 def carried(state):
     return [tuple(int(x) for x in gun.split(":")) for gun in state.get("carried", "").split(",") if gun]
 
 
+def dismiss(d):
+    """Answers the lobby's pop-ups (ratings, offers, level-ups) with their gentlest button."""
+    for _ in range(8):
+        popup = [b["path"] for b in d("buttons").get("buttons", []) if "PopupWindow" in b["path"]]
+        if not popup:
+            return
+        gentle = ("NoButton", "OKButton", "OkButton", "CloseButton", "BackButton")
+        d(f"tap {next((p for p in popup if p.endswith(gentle)), popup[0])}")
+        d("run 0.5")
+
+
+def collect(d):
+    """Takes what the missions and achievements have earned, through the mission window's receive-all."""
+    dismiss(d)
+    if not d("tap MissionButton").get("ok") or not d("wait MissionWindow 1").get("ok"):
+        return
+    for tab in ("MissionTab", "AchievementTab"):
+        d(f"tap MissionWindow/Panel/{tab}")
+        d("run 0.3")
+        if d("wait MissionWindow/Panel/ReceiveAllButton 0.3").get("ok"):
+            d("tap MissionWindow/Panel/ReceiveAllButton")
+            if d("wait RewardListWindow 1").get("ok"):
+                d("tap RewardListWindow/Panel/ConfirmButton")
+                d("gone RewardListWindow 1")
+    d("tap MissionWindow/Panel/BackButton")
+    d("gone MissionWindow 1")
+
+
 def spend(d):
+    collect(d)
     for gun in GUNS:
         d(f"weapon buy {gun}")
     while True:
@@ -84,7 +143,7 @@ def career(drive, seed, areas):
         d = Drive(drive, seed, data)
         d("set tutorial finished")
         for area in range(areas):
-            for stage in range(1, STAGES + 1):
+            for stage in range(STAGES):
                 tries, times = 0, []
                 cleared = False
                 while not cleared and tries < MAX_TRIES:
@@ -92,16 +151,20 @@ def career(drive, seed, areas):
                     tries += 1
                     times.append(seconds)
                     spend(d)
-                out["stages"].append({"area": area, "stage": stage, "tries": tries if cleared else None,
-                                      "seconds": times, "first": times and tries == 1 and cleared})
+                after = d("state")
+                out["stages"].append({"area": area, "stage": stage + 1, "tries": tries if cleared else None,
+                                      "seconds": times, "first": times and tries == 1 and cleared,
+                                      "level": after.get("level"), "carried": after.get("carried")})
+            print(f"seed {seed}: area {area + 1} done", file=sys.stderr, flush=True)
             if area == 0:
                 out["level_after_first_area"] = d("state").get("level")
-        # The first boss with what the career has earned.
-        for tries in range(1, MAX_TRIES + 1):
-            cleared, _, _ = play(d, "BOSS", 0, 0)
-            if cleared:
-                out["first_boss_tries"] = tries
-                break
+                # The first boss, as the first area's guns meet it; its wounds carry over to the next try.
+                for tries in range(1, MAX_TRIES + 1):
+                    cleared, _, _ = play(d, "BOSS", 0, 0)
+                    spend(d)
+                    if cleared:
+                        out["first_boss_tries"] = tries
+                        break
         _, _, battle = play(d, "SURVIVAL", 0, 0, 3600)
         out["survival_late"] = battle.get("score", 0)
         out["survival_late_wave"] = battle.get("wave", 0)
@@ -131,7 +194,7 @@ def main():
     seeds = range(1, a.seeds + 1)
     with ThreadPoolExecutor(min(a.jobs, 6)) as pool:
         careers = list(pool.map(lambda s: career(a.drive, s, a.areas), seeds))
-        first_area_last = list(pool.map(lambda s: fresh(a.drive, s, "STAGE", 1, STAGES), seeds))
+        first_area_last = list(pool.map(lambda s: fresh(a.drive, s, "STAGE", 1, STAGES - 1), seeds))
         survival = list(pool.map(lambda s: fresh(a.drive, s, "SURVIVAL", 0, 0, 1800), seeds))
     if a.json:
         with open(a.json, "w") as f:
