@@ -103,7 +103,7 @@ int StaticTimes::getMinute(int64_t time) {
 }
 
 int StaticTimes::getWeekOfYear(int64_t time) {
-    static const WeekRule rule = regionalWeekRule();
+    const WeekRule rule = regionalWeekRule();
     const Date date = dateOf(time);
     const int64_t dayOfYear = dayNumber(time) - daysOf(date.year, 1, 1);
     const int firstOfYear = static_cast<int>(((weekday(time) - dayOfYear) % 7 + 7) % 7);

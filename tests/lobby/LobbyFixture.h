@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameFixture.h"
 #include "TempDataFolder.h"
 #include "data/GlobalData.h"
 #include "data/prices/ChargeData.h"
@@ -39,6 +40,7 @@ protected:
         GlobalData::Init();
         ChargeData::init();
         GlobalData::reset();
+        testing::forgetWhatANewGameKeeps();
     }
     void TearDown() override {
         GlobalData::reset();

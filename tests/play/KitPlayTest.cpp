@@ -153,12 +153,17 @@ protected:
                 std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
         std::filesystem::copy_file(std::filesystem::path(PLAY_DIR) / "fixtures/Scenes/Menu.json",
                                    root / "Scenes/Menu.json");
+        previousRoot = Resources::root();
         Resources::setRoot(root);
         Resources::clearCache();
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void TearDown() override {
+        Resources::setRoot(previousRoot);
+        Resources::clearCache();
+        std::filesystem::remove_all(root);
+    }
 
-    std::filesystem::path root;
+    std::filesystem::path root, previousRoot;
 };
 
 TEST_F(KitPlayTest, TheKitScriptPlaysThrough) {

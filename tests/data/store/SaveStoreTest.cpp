@@ -260,7 +260,7 @@ TEST_F(SaveStore, TakesTheCloudCopyWhenItIsAhead) {
 
 // A record file committed with the tests: a change of the format, the masks or the key fails here.
 TEST_F(SaveStore, ReadsTheCommittedSavedGameAndWritesItAgainByteForByte) {
-    const std::filesystem::path fixture = std::filesystem::path("fixtures") / "kq_fixture_1.sav";
+    const std::filesystem::path fixture = std::filesystem::path(FIXTURES) / "kq_fixture_1.sav";
     DataStoreHandler::saveLastLoginID("fixture");
     GlobalData::setLevelPoint(700000);
     setCoins(4321);

@@ -90,6 +90,7 @@ TEST(Animator, InterfaceClipsMoveFadeAndSwitchTheObjectsBelow) {
     Engine::instance().runFrame();
     animator.update(0.05f);
     EXPECT_NEAR(root.transform().localScale().x, 1.f, 1e-5f);
+    Engine::instance().shutdown();
 }
 
 TEST(Animator, AChannelMayNameTheComponentItFades) {

@@ -18,9 +18,10 @@ namespace {
 // A template's body and animator, run by the engine's own loop: steps simulate, frames animate.
 TEST(TemplateAnimator, ATemplatesBodyFallsAndItsAnimatorPlaysInTheEnginesLoop) {
     registerEngineComponents();
-    Resources::setRoot("fixtures");
+    Resources::setRoot(FIXTURES);
     environment().scriptedTime = std::chrono::microseconds(0);
     Engine& engine = Engine::instance();
+    engine.shutdown(); // from the state before the first frame, whatever ran before in this process
     engine.setDrawing(false);
     engine.install(std::make_unique<PhysicsSystem>());
     engine.install(std::make_unique<AnimationSystem>());

@@ -14,7 +14,7 @@ namespace vorthane::test {
 namespace {
 
 Value gameSettings() {
-    std::ifstream file("../../../content/Settings/Physics.json");
+    std::ifstream file(CONTENT_DIR "/Settings/Physics.json");
     std::stringstream text;
     text << file.rdbuf();
     return Value::parse(text.str(), "Settings/Physics.json");
