@@ -66,13 +66,19 @@ protected:
             ("vorthane-battle-scene-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(options.game.dataDir);
         options.seed = 3;
+        dataDir = options.game.dataDir;
         driver = std::make_unique<drive::Driver>(options);
+    }
+    void TearDown() override {
+        driver.reset();
+        std::filesystem::remove_all(dataDir);
     }
     nlohmann::json run(const std::string& line) {
         auto answer = nlohmann::json::parse(*driver->execute(line));
         EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
         return answer;
     }
+    std::filesystem::path dataDir;
     std::unique_ptr<drive::Driver> driver;
 };
 
@@ -278,7 +284,7 @@ class BattleAds : public ::testing::Test {
 protected:
     void begin(const std::string& rewarded, const std::string& interstitial, const std::string& type = "STAGE") {
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vorthane-battle-ads-" + name);
+        folder = std::filesystem::temp_directory_path() / ("vorthane-battle-ads-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         drive::DriverOptions options;
@@ -297,6 +303,10 @@ protected:
         battle = GameProcess::GetInstance();
         ASSERT_TRUE(battle);
     }
+    void TearDown() override {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
     nlohmann::json run(const std::string& line) {
         auto answer = nlohmann::json::parse(*driver->execute(line));
         EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
@@ -310,6 +320,7 @@ protected:
     }
     std::string scene() { return run("state")["scene"].get<std::string>(); }
 
+    std::filesystem::path folder;
     std::unique_ptr<drive::Driver> driver;
     GameProcess* battle = nullptr;
 };
