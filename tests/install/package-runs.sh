@@ -31,7 +31,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/vorthane usr/bin/vorthane-host usr/share/vorthane/host/catalogue.toml \
   usr/share/applications/vorthane.desktop usr/share/icons/hicolor/256x256/apps/vorthane.png \
-  usr/share/metainfo/io.vorthane.Vorthane.metainfo.xml; do
+  usr/share/metainfo/io.vorthane.Vorthane.metainfo.xml usr/share/doc/vorthane/settings.example.toml; do
   [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 if dpkg-deb -c "$deb" | grep -q 'vorthane-drive'; then fail "the scripted player is in the package"; fi
