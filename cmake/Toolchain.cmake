@@ -22,6 +22,19 @@ endif()
 if(VORTHANE_SANITIZERS)
   add_compile_options(-fsanitize=${VORTHANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${VORTHANE_SANITIZERS})
+  # Every executable carries the leak suppressions of tests/leaks.supp, so that it runs the same by hand as in a test.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/leaks.supp)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/leaks.supp leak_rules REGEX "^leak:")
+  list(JOIN leak_rules "\\n" leak_rules)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/LeakSuppressions.cpp @ONLY CONTENT [=[
+// Made from tests/leaks.supp. The leak checker looks these hooks up by their fixed names.
+extern "C" const char* __lsan_default_suppressions() {
+    return "@leak_rules@\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+]=])
 endif()
 if(VORTHANE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)

@@ -7,9 +7,9 @@
 #include <librsvg/rsvg.h>
 
 /// Fontconfig, which librsvg starts for the text of SVG files, keeps its configuration until the process ends. Builds
-/// with the leak checker read this; others never call it.
+/// with the leak checker read this; others never call it. The list that each executable of such a build carries wins.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks this hook up by its fixed name.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 
