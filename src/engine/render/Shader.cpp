@@ -217,6 +217,10 @@ ShaderProgram* Shader::program(Variant variant) {
     for (uint32_t i = 0; i < std::size(ATTRIBUTE_NAMES); ++i)
         glBindAttribLocation(program->mProgram, i, ATTRIBUTE_NAMES[i]);
     glLinkProgram(program->mProgram);
+    // A shader attached to a program lives as long as the program does, its compiled form with it: the linked program
+    // needs neither once it is made.
+    glDetachShader(program->mProgram, vertex);
+    glDetachShader(program->mProgram, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;
