@@ -241,6 +241,14 @@ double Bus::tail() const {
 }
 
 void Bus::apply(Samples& samples) const {
+    if (lowCut > 0) {
+        // Two sections of the fourth-order Butterworth: flat above the cut, falling 24 dB an octave below it.
+        std::array<Biquad, 2> sections;
+        sections[0].set(Layer::Filter::HighPass, lowCut, 0.5412);
+        sections[1].set(Layer::Filter::HighPass, lowCut, 1.3066);
+        for (float& sample : samples)
+            sample = static_cast<float>(sections[1].step(sections[0].step(sample)));
+    }
     if (delayMix > 0) {
         const size_t length = std::max<size_t>(1, static_cast<size_t>(delayTime * SAMPLE_RATE));
         std::vector<float> line(length);
@@ -292,6 +300,7 @@ Voice Voice::read(const ContentTable& table) {
         voice.layers.push_back(readLayer(layer));
     if (voice.layers.empty())
         table.fail("a sound needs at least one [[layer]]");
+    voice.bus.lowCut = table.number("low_cut", 0, 0, 2000);
     if (const std::optional<ContentTable> reverb = table.table("reverb")) {
         reverb->allow({"mix", "room", "damp"});
         voice.bus.reverbMix = reverb->number("mix", 0.3, 0, 1);
