@@ -241,14 +241,6 @@ double Bus::tail() const {
 }
 
 void Bus::apply(Samples& samples) const {
-    if (lowCut > 0) {
-        // Two sections of the fourth-order Butterworth: flat above the cut, falling 24 dB an octave below it.
-        std::array<Biquad, 2> sections;
-        sections[0].set(Layer::Filter::HighPass, lowCut, 0.5412);
-        sections[1].set(Layer::Filter::HighPass, lowCut, 1.3066);
-        for (float& sample : samples)
-            sample = static_cast<float>(sections[1].step(sections[0].step(sample)));
-    }
     if (delayMix > 0) {
         const size_t length = std::max<size_t>(1, static_cast<size_t>(delayTime * SAMPLE_RATE));
         std::vector<float> line(length);
@@ -291,6 +283,15 @@ void Bus::apply(Samples& samples) const {
             }
             samples[n] += static_cast<float>(reverbMix) * wet;
         }
+    }
+    // Last, so that the room's dark ring, which gathers boom, is cut as well.
+    if (lowCut > 0) {
+        // Two sections of the fourth-order Butterworth: flat above the cut, falling 24 dB an octave below it.
+        std::array<Biquad, 2> sections;
+        sections[0].set(Layer::Filter::HighPass, lowCut, 0.5412);
+        sections[1].set(Layer::Filter::HighPass, lowCut, 1.3066);
+        for (float& sample : samples)
+            sample = static_cast<float>(sections[1].step(sections[0].step(sample)));
     }
 }
 
