@@ -639,9 +639,16 @@ TEST_F(BattleScene, AZombiesBodyTakesItsFadesAndItsHealthBarFadesWithIt) {
         return found;
     };
     ASSERT_FALSE(bodyMaterials().empty());
+    // Its eyes shine by themselves: they burn in and fade with the body, unlit all the while.
+    const auto glows = [](const Material* material) {
+        return material->shaderName().find("Glow") != std::string::npos;
+    };
+    ASSERT_TRUE(std::ranges::any_of(bodyMaterials(), glows));
     run("run 0.3");
     for (Material* material : bodyMaterials()) {
-        EXPECT_EQ(material->shaderName(), "Custom/TransparentLightmapDissolve") << "it burns in at its spawn";
+        EXPECT_EQ(material->shaderName(),
+                  glows(material) ? "Custom/TransparentGlowDissolve" : "Custom/TransparentLightmapDissolve")
+            << "it burns in at its spawn";
         EXPECT_GT(material->getFloat("_Cut"), 0);
     }
     ASSERT_TRUE(zombie->GetShadow());
@@ -662,8 +669,10 @@ TEST_F(BattleScene, AZombiesBodyTakesItsFadesAndItsHealthBarFadesWithIt) {
         EXPECT_GT(material->color("_AddColor").r, 0.2f) << "a hit flashes it red";
     run("run 0.5");
     EXPECT_TRUE(bar->activeSelf());
-    for (Material* material : bodyMaterials())
+    for (Material* material : bodyMaterials()) {
         EXPECT_LT(material->color().a, 0.5f) << "it fades back out of sight";
+        EXPECT_EQ(material->shaderName(), glows(material) ? "Custom/TransparentGlow" : "Custom/TransparentLightmap");
+    }
     for (auto* renderer : bar->getComponentsInChildren<MeshRenderer>(true))
         for (Material* material : renderer->materials())
             EXPECT_LT(material->getFloat("_Alpha"), 0.5f) << "its health bar does not give it away";
