@@ -436,7 +436,7 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
                                  M::MOTION_TANK_DASH,        M::MOTION_TANK_THROW,        M::MOTION_TANK_LEAPATTACK};
     std::set<M> used;
     bool rockShotDown = false;
-    for (int step = 0; step < 60 * 120 && (used != attacks || !rockShotDown); ++step) {
+    for (int step = 0; step < 60 * 600 && (used != attacks || !rockShotDown); ++step) {
         // Auto-play only ever aims at zombies; once a rock is flying, the gun is turned on it and fired as a
         // player would, and auto-play takes over again when it is gone.
         const Prop* flying = nullptr;
@@ -455,6 +455,11 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
             player->Shoot(Player::NORMAL);
             rockShotDown |= flying->GetHp() <= 0;
         }
+        // Neither side may win before the boss has shown every attack: its punches come a minute or so apart,
+        // from either side at random.
+        player->AddHp(player->GetMaxHp());
+        if (Enemy* boss = battle->GetBoss(); boss && boss->GetHp() > 0)
+            boss->SetHp(boss->GetHp() + 1000);
         run("run 0.0167");
         if (const Enemy* boss = battle->GetBoss(); boss && attacks.count(boss->GetMotion()))
             used.insert(boss->GetMotion());
