@@ -3,7 +3,8 @@
 //   ALPHA_FADE  the tint's alpha and _Alpha make the surface see-through
 //   DISSOLVE    _Cut (0..1) burns the surface away through noise, with a glowing edge of _OutColor1 to _OutColor2
 //   SCAN_LINE   a sweeping band at depth _ScanLineZ darkens what lies beyond it by _ScanLineDarkness
-//   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), fog still covers it
+//   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), dimming a little on
+//               the faces turned from the eye; fog still covers it
 //   VIEW_LIGHT  a lamp of colour _ViewLight just over the eye also lights it: the gunner's own arms and gun, which
 //               the stage's key light often catches only from behind
 #include "Include/Lighting.glsl"
@@ -41,7 +42,11 @@ void main() {
     mat4 model = objectMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
 #ifdef GLOW
-    vec4 colour = aColor * _Color;
+    // No light falls on it, yet it keeps its form: faces turned from the eye dim a little, so that a glowing sac or
+    // belly reads round rather than as a flat patch of colour.
+    vec3 facingNormal = normalize(mat3(model) * aNormal);
+    float facing = abs(dot(facingNormal, normalize(uCameraPosition.xyz - world.xyz)));
+    vec4 colour = vec4(aColor.rgb * (0.6 + 0.4 * facing), aColor.a) * _Color;
 #else
     vec3 normal = mat3(model) * aNormal;
     vec3 light = vertexLight(world.xyz, normal);
