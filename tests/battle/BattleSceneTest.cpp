@@ -436,6 +436,10 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
                                  M::MOTION_TANK_DASH,        M::MOTION_TANK_THROW,        M::MOTION_TANK_LEAPATTACK};
     std::set<M> used;
     bool rockShotDown = false;
+    // A dash ends on its goal or at the gunner; the longest run there is, from the far end of the street past the
+    // gunner's side, takes well under five seconds at the giant's charging pace.
+    int dashSteps = 0;
+    int longestDash = 0;
     for (int step = 0; step < 60 * 600 && (used != attacks || !rockShotDown); ++step) {
         // Auto-play only ever aims at zombies; once a rock is flying, the gun is turned on it and fired as a
         // player would, and auto-play takes over again when it is gone.
@@ -461,13 +465,17 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
         if (Enemy* boss = battle->GetBoss(); boss && boss->GetHp() > 0)
             boss->SetHp(boss->GetHp() + 1000);
         run("run 0.0167");
-        if (const Enemy* boss = battle->GetBoss(); boss && attacks.count(boss->GetMotion()))
+        const Enemy* boss = battle->GetBoss();
+        if (boss && attacks.count(boss->GetMotion()))
             used.insert(boss->GetMotion());
+        dashSteps = boss && boss->GetMotion() == M::MOTION_TANK_DASH ? dashSteps + 1 : 0;
+        longestDash = std::max(longestDash, dashSteps);
         if (GameResultData::mResultCode != GameResultData::EXIT)
             break;
     }
     for (M attack : attacks)
         EXPECT_TRUE(used.count(attack)) << "motion " << int(attack);
+    EXPECT_LT(longestDash, 60 * 5) << "a dash ran on for " << longestDash << " frames";
     EXPECT_TRUE(rockShotDown) << "shots broke a thrown rock in the air";
     EXPECT_EQ(loggedErrorCount(), 0);
 }
