@@ -92,8 +92,9 @@ public:
     double time() const { return mTime; }
     void setTime(double seconds) { mTime = seconds; }
 
-    /// Binds a material's shader and properties for a draw; false when its shader does not compile.
-    bool bindMaterial(Material& material);
+    /// Binds a material's shader and properties for a draw, in its program without fog when `fog` is false (for a
+    /// draw the fog does not reach); false when its shader does not compile.
+    bool bindMaterial(Material& material, bool fog = true);
     void uploadFrame(const FrameUniforms& frame);
     /// Sets blending, culling and depth as a shader asks, changing only what differs from the last draw.
     void applyState(const RenderState& state);
