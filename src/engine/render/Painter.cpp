@@ -59,6 +59,7 @@ void Painter::begin(glm::vec2 canvasSize, glm::ivec4 viewport) {
     mVertices.clear();
     mTexture.reset();
     mMaterial = nullptr;
+    mFrameUpload = 0;
 }
 
 void Painter::end() {
@@ -111,11 +112,14 @@ void Painter::flush() {
         return;
     }
     Material& material = mMaterial ? *mMaterial : *mDefaultMaterial;
-    FrameUniforms frame;
-    frame.viewProjection = canvasProjection(mCanvasSize);
-    frame.misc = glm::vec4(0, static_cast<float>(mRenderer.time()), static_cast<float>(mViewport.z),
-                           static_cast<float>(mViewport.w));
-    mRenderer.uploadFrame(frame);
+    if (mFrameUpload == 0 || mFrameUpload != mRenderer.frameUploads()) {
+        FrameUniforms frame;
+        frame.viewProjection = canvasProjection(mCanvasSize);
+        frame.misc = glm::vec4(0, static_cast<float>(mRenderer.time()), static_cast<float>(mViewport.z),
+                               static_cast<float>(mViewport.w));
+        mRenderer.uploadFrame(frame);
+        mFrameUpload = mRenderer.frameUploads();
+    }
     glViewport(mViewport.x, mViewport.y, mViewport.z, mViewport.w);
     if (mRenderer.bindMaterial(material)) {
         Shader* shader = material.shader();

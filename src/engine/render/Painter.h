@@ -113,6 +113,9 @@ private:
     std::vector<glm::ivec4> mClips;
     uint32_t mVertexArray = 0;
     uint32_t mVertexBuffer = 0;
+    /// The renderer's count of frame uniform uploads when the canvas's own went up: every draw of a canvas shares
+    /// them, until something else (its models) uploads its own. 0 for none yet.
+    uint64_t mFrameUpload = 0;
 };
 
 } // namespace vorthane

@@ -235,6 +235,7 @@ void Renderer::bindTarget(RenderTexture* target, glm::ivec4 viewport) {
 }
 
 void Renderer::uploadFrame(const FrameUniforms& frame) {
+    ++mFrameUploads;
     glBindBuffer(GL_UNIFORM_BUFFER, mImpl->frameBuffer);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &frame);
 }
