@@ -6,8 +6,8 @@
 //   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), fog still covers it
 //   VIEW_LIGHT  a lamp of colour _ViewLight just over the eye also lights it: the gunner's own arms and gun, which
 //               the stage's key light often catches only from behind
-// The renderer leaves FOG undefined for a draw that lies wholly nearer than where the fog starts: it saves a
-// fragment the sky behind the fog, and the way there that it would carry.
+// A shader with `#pragma fog optional` draws without FOG where all of a draw lies nearer than the fog's start: a
+// fragment then skips the sky behind the fog, and the way there that it would carry.
 #include "Include/Lighting.glsl"
 
 uniform vec4 _Color;

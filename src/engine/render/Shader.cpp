@@ -154,6 +154,9 @@ Shader::Shader(std::string name, std::string source,
                 } else if (key == "cull") {
                     known = value == "back" || value == "front" || value == "off";
                     mState.cull = value == "front" ? CullMode::Front : value == "off" ? CullMode::Off : CullMode::Back;
+                } else if (key == "fog") {
+                    known = value == "optional";
+                    mFogSwitch = known;
                 } else if (key == "zwrite" || key == "ztest") {
                     known = value == "on" || value == "off";
                     (key == "zwrite" ? mState.depthWrite : mState.depthTest) = value == "on";
@@ -190,7 +193,7 @@ Shader::Shader(std::string name, std::string source,
         return count;
     };
     mLit = calls("vertexLight(") > calls("vec3 vertexLight(");
-    mFogSwitch = calls("#ifdef FOG") > 0;
+    mFogSwitch = mFogSwitch && calls("#ifdef FOG") > 0;
 }
 
 Shader::~Shader() = default;

@@ -77,14 +77,16 @@ private:
 ///   #pragma queue transparent | opaque | background | overlay | <number>
 ///   #pragma blend off | alpha | additive | premultiplied | multiply      #pragma cull back | front | off
 ///   #pragma zwrite on | off      #pragma ztest on | off      #pragma property _Color 1 1 1 1
+///   #pragma fog optional (also a program without fog, for draws nearer than its start: see `Variant`)
 ///   #include "Include/Lighting.glsl"
 class Shader {
 public:
     /// Which program of the shader: lit by how many point lights (0 to 4), which it sees as POINT_LIGHTS. The fixed
     /// count lets the compiler unroll the lights, which matters for a software renderer that would otherwise run the
     /// whole loop for every vertex.
-    /// A shader that asks `#ifdef FOG` also comes without fog, for a draw that lies wholly nearer than the fog's
-    /// start; every other shader sees FOG defined.
+    /// A shader that says `#pragma fog optional` and asks `#ifdef FOG` also comes without fog, for a draw that lies
+    /// wholly nearer than the fog's start; every other shader sees FOG defined. Each program costs memory in the
+    /// driver, so only the surfaces that often fill much of the screen close by say so.
     struct Variant {
         int pointLights = 0;
         bool fog = true;

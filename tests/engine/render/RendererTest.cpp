@@ -80,7 +80,8 @@ TEST_F(RenderTest, aPointLightBrightensWhatItReaches) {
 
 TEST_F(RenderTest, fogFadesFarSurfacesIntoTheSkyAtTheHorizon) {
     auto cube = makeCube({0.1f, 0.8f, 0.1f, 1});
-    Material material("Custom/Diffuse");
+    // Bodies, which have a program without fog for draws nearer than its start.
+    Material material("Custom/Lightmap");
     Lighting lighting = dusk();
     lighting.fog = true;
     lighting.fogStart = 5;

@@ -39,7 +39,7 @@ TEST_F(RenderTest, onlyShadersLitAtTheirVerticesCompileForEachCountOfPointLights
     Shader& body = renderer->shaders().find("Custom/Lightmap");
     EXPECT_TRUE(body.lit());
     EXPECT_NE(body.program({0}), body.program({3}));
-    // Surfaces lit at their vertices also come without fog; the rest take the one program either way.
+    // Bodies also come without fog; the rest take the one program either way.
     EXPECT_NE(body.program({0, true}), body.program({0, false}));
     EXPECT_EQ(spark.program({0, true}), spark.program({0, false}));
 
