@@ -7,6 +7,8 @@
 //               the faces turned from the eye; fog still covers it
 //   VIEW_LIGHT  a lamp of colour _ViewLight just over the eye also lights it: the gunner's own arms and gun, which
 //               the stage's key light often catches only from behind
+// A shader with `#pragma fog optional` draws without FOG where all of a draw lies nearer than the fog's start: a
+// fragment then skips the sky behind the fog, and the way there that it would carry.
 #include "Include/Lighting.glsl"
 
 uniform vec4 _Color;
@@ -31,7 +33,9 @@ uniform vec4 _ViewLight;
 // and how foggy it is), so that distant things melt into the very sky around them.
 #ifdef VERTEX
 out vec4 vColour;
+#ifdef FOG
 out vec4 vView;
+#endif
 #ifdef DISSOLVE
 out vec3 vObject;
 #endif
@@ -63,7 +67,9 @@ void main() {
     colour.a *= _Alpha;
 #endif
     vColour = colour;
+#ifdef FOG
     vView = vec4(world.xyz - uCameraPosition.xyz, fogAmount(world.xyz));
+#endif
 #ifdef DISSOLVE
     vObject = aPosition * 4.0;
 #endif
@@ -76,7 +82,9 @@ void main() {
 
 #ifdef FRAGMENT
 in vec4 vColour;
+#ifdef FOG
 in vec4 vView;
+#endif
 #ifdef DISSOLVE
 in vec3 vObject;
 #endif
@@ -100,8 +108,10 @@ void main() {
         colour.rgb *= _ScanLineDarkness.rgb;
     colour.rgb += vec3(0.35, 0.9, 1.0) * (1.0 - smoothstep(0.0, 0.6, abs(band)));
 #endif
+#ifdef FOG
     if (vView.w > 0.0)
         colour.rgb = mix(colour.rgb, skyColour(vView.xyz), vView.w);
+#endif
     outColour = colour;
 }
 #endif
