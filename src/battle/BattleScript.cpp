@@ -196,6 +196,9 @@ void describe(Value& state) {
         const int kind = enemy->GetEnemyIdx();
         zombie.set("kind", Value(std::string(kind >= 0 && kind < 9 ? KIND_NAMES[size_t(kind)] : "unknown")));
         zombie.set("hp", Value(double(enemy->GetHp())));
+        // What it is doing (its motion number) and whether it has reached the gunner.
+        zombie.set("motion", Value(int(enemy->GetMotion())));
+        zombie.set("linked", Value(enemy->GetLinkedTarget() != nullptr));
         glm::vec3 head = enemy->GetHead() ? enemy->GetHead()->position() : enemy->transform().position();
         const glm::vec3 screen = camera ? camera->worldToScreen(head) : glm::vec3(0);
         zombie.set("x", Value(double(screen.x)));

@@ -31,6 +31,7 @@
 #include "data/records/OptionSaveData.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/CanvasGroup.h"
+#include "engine/controls/TouchArea.h"
 #include "engine/core/MathUtil.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -157,6 +158,8 @@ void GameProcess::describe(Fields& fields) {
     fields.ref("shieldCount", mShieldCount);
     fields.ref("canvas", mCanvas);
     fields.ref("mainUI", mMainUI);
+    fields.ref("leftScreen", mLeftScreen);
+    fields.ref("rightScreen", mRightScreen);
     fields.ref("gameOver", mGameOver);
     fields.ref("gameMenu", mGameMenu);
     fields.ref("tutorial", mTutorial);
@@ -590,6 +593,12 @@ void GameProcess::OnGameMenu_X() {
     showMainUI(true);
     Pause(false);
     mIsGameMenu = false;
+    // A finger (or the held fire key) that stayed on a half through the menu goes on aiming or firing.
+    if (Player* player = mPlayerScript.get()) {
+        player->SetLeftScreenTouch(mLeftScreen && mLeftScreen->held());
+        player->SetRightScreenTouch(mRightScreen && mRightScreen->held());
+        player->TakeRestingFingers();
+    }
 }
 
 void GameProcess::OnGameMenu_Continue() {

@@ -40,6 +40,7 @@ class PvPBot;
 class PvPInfo;
 class ReloadButton;
 class ShieldCount;
+class TouchArea;
 class Transform;
 class Tutorial;
 class WaveInfo;
@@ -302,6 +303,8 @@ private:
     Handle<ShieldCount> mShieldCount;
     Handle<Object> mCanvas;
     Handle<MainUI> mMainUI;
+    Handle<TouchArea> mLeftScreen;
+    Handle<TouchArea> mRightScreen;
     Handle<vorthane::GameOver> mGameOver;
     Handle<GameResult> mGameResult;
     Handle<GameMenu> mGameMenu;

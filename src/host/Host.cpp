@@ -14,6 +14,8 @@ namespace {
 
 constexpr auto START_TIME = std::chrono::seconds(5);
 constexpr int MAX_PORT_TRIES = 20;
+constexpr size_t LOOPBACK_HTTP_THREADS = 4;
+constexpr size_t LOOPBACK_ROOM_CONNECTIONS = 32;
 
 bool prepareDataDir(const std::filesystem::path& dir, std::string& error) {
     std::error_code code;
@@ -105,6 +107,8 @@ std::unique_ptr<Host> Host::start(const HostOptions& options, std::string& error
             error = "cannot read the certificate or its private key";
             return nullptr;
         }
+        if (const size_t threads = options.httpThreads; threads > 0)
+            impl->http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         int port = options.port;
         if (port == 0)
             port = impl->http->bind_to_any_port(options.address);
@@ -114,7 +118,11 @@ std::unique_ptr<Host> Host::start(const HostOptions& options, std::string& error
             error = fmt::format("cannot listen on {}:{}", options.address, options.port);
             return nullptr;
         }
-        impl->rooms = RoomServer::start(options.address, static_cast<uint16_t>(port), impl->sessions);
+        RoomServer::Scale scale;
+        scale.threads = options.roomThreads;
+        if (options.roomConnectionsPerThread > 0)
+            scale.connectionsPerThread = options.roomConnectionsPerThread;
+        impl->rooms = RoomServer::start(options.address, static_cast<uint16_t>(port), impl->sessions, scale);
         impl->port = static_cast<uint16_t>(port);
         if (!impl->rooms && options.port != 0) {
             error = fmt::format("cannot listen for rooms on UDP port {}", port);
@@ -145,6 +153,11 @@ std::unique_ptr<Host> Host::startLoopback(const std::filesystem::path& dataDir, 
     HostOptions options;
     options.dataDir = dataDir;
     options.resources = resources;
+    // One player's game: a thread for rooms, a few for requests that may overlap (each keeps its connection open a
+    // while), and room for a handful of connections.
+    options.httpThreads = LOOPBACK_HTTP_THREADS;
+    options.roomThreads = 1;
+    options.roomConnectionsPerThread = LOOPBACK_ROOM_CONNECTIONS;
     return start(options, error);
 }
 

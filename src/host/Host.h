@@ -22,6 +22,11 @@ struct HostOptions {
     /// With both, the host speaks HTTPS.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
+    /// The threads that serve HTTP and those that serve rooms, with the connections that each room thread takes; 0
+    /// leaves each to what the machine's cores suggest and the most that the host allows.
+    size_t httpThreads = 0;
+    size_t roomThreads = 0;
+    size_t roomConnectionsPerThread = 0;
 };
 
 /// The server behind the game services: sign-in, achievements, leaderboards, saved games, the content folder and

@@ -349,7 +349,8 @@ struct RoomServer::State {
     }
 };
 
-std::unique_ptr<RoomServer> RoomServer::start(const std::string& address, uint16_t port, Sessions& sessions) {
+std::unique_ptr<RoomServer> RoomServer::start(const std::string& address, uint16_t port, Sessions& sessions,
+                                              Scale scale) {
     initialiseNetwork();
     ENetAddress bound{};
     if (enet_address_set_host_ip(&bound, address.c_str()) != 0) {
@@ -359,11 +360,12 @@ std::unique_ptr<RoomServer> RoomServer::start(const std::string& address, uint16
     bound.port = port;
     auto state = std::make_unique<State>();
     state->sessions = &sessions;
-    const size_t count = shardCount();
+    const size_t count = scale.threads > 0 ? scale.threads : shardCount();
     for (size_t i = 0; i < count; ++i) {
         auto shard = std::make_unique<State::Shard>();
         // Made without an address, the host binds nothing; it then serves one of the port's shared sockets.
-        shard->host = enet_host_create(nullptr, MAX_CONNECTIONS, 1, 0, 0);
+        shard->host =
+            enet_host_create(nullptr, std::clamp<size_t>(scale.connectionsPerThread, 1, MAX_CONNECTIONS), 1, 0, 0);
         if (!shard->host)
             return nullptr;
         const ENetSocket socket = portSocket(bound);

@@ -21,8 +21,18 @@ class Sessions;
 /// by another thread is handed to that thread.
 class RoomServer {
 public:
+    static constexpr size_t MAX_CONNECTIONS = 1024;
+
+    /// How many threads serve the rooms (0: as many as the machine's cores suggest, up to four) and how many
+    /// connections each of them takes.
+    struct Scale {
+        size_t threads = 0;
+        size_t connectionsPerThread = MAX_CONNECTIONS;
+    };
+
     /// Listens on an IPv4 address and port (0 for any free port). None when the port can't be had.
-    static std::unique_ptr<RoomServer> start(const std::string& address, uint16_t port, Sessions& sessions);
+    static std::unique_ptr<RoomServer> start(const std::string& address, uint16_t port, Sessions& sessions,
+                                             Scale scale);
     ~RoomServer();
 
     uint16_t port() const { return mPort; }
@@ -30,7 +40,6 @@ public:
 
     /// Time a connection has to show its ticket before it is dropped.
     static constexpr auto HELLO_TIME = std::chrono::seconds(5);
-    static constexpr size_t MAX_CONNECTIONS = 1024;
 
 private:
     struct State;

@@ -46,6 +46,8 @@ const Case CASES[] = {
      "models/bad.toml:4:", "no bone named 'B'"},
     {"mirror without a side", "models/bad.toml", "[[bone]]\nname = \"Arm\"\nmirror = true\n",
      "models/bad.toml:3:", "Left or Right"},
+    {"mirrored and one-sided", "models/bad.toml", "[[shape]]\nbox = [1, 1, 1]\nmirror = true\none_side = true\n",
+     "models/bad.toml:4:", "both mirrored"},
     {"negative size", "models/bad.toml", "[[shape]]\nbox = [1, -1, 1]\n", "models/bad.toml:2:", "above zero"},
     {"include loop", "models/bad.toml", "[[include]]\nmodel = \"loop\"\n", "models/loop.toml:3:", "includes itself"},
     {"error in an include", "models/bad.toml", "[[include]]\nmodel = \"broken\"\n",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace vorthane::bake {
 namespace {
 
@@ -89,6 +91,42 @@ mirror = true
     }
     // The include's palette wins over the body's own.
     EXPECT_EQ(shapeNamed(model, "Hand", "Hand_Right").color, glm::vec3(0, 1, 0));
+}
+
+// A gunner whose hands differ: the mirrored chain copies the grip onto the right hand, but the support hand that
+// is kept to one side stays on the left alone, and a piece written on the right bone stays there.
+TEST(ModelReader, OneSideShapesStayOffTheMirroredChain) {
+    TemporaryFolder content;
+    content.write("models/gunner.toml", R"(skinned = true
+[[bone]]
+name = "Arm_Left"
+at = [-0.4, 1.5, 0]
+mirror = true
+[[bone]]
+name = "Hand_Left"
+parent = "Arm_Left"
+at = [0, -0.5, 0]
+[[shape]]
+name = "Glove"
+bone = "Hand_Left"
+box = [0.1, 0.1, 0.1]
+[[shape]]
+name = "Support"
+bone = "Hand_Left"
+box = [0.1, 0.1, 0.1]
+one_side = true
+[[shape]]
+name = "Trigger"
+bone = "Hand_Right"
+box = [0.05, 0.05, 0.05]
+)");
+    Job job(content.path(), content.path() / "out");
+    const Model model = ModelReader(job).read("gunner");
+    std::multiset<std::string> placed;
+    for (const Shape& shape : model.shapes)
+        placed.insert(shape.name + "@" + model.bones[static_cast<size_t>(shape.bone)].name);
+    EXPECT_EQ(placed, (std::multiset<std::string>{"Glove@Hand_Left", "Glove@Hand_Right", "Support@Hand_Left",
+                                                  "Trigger@Hand_Right"}));
 }
 
 TEST(ModelReader, PrefixNamesTheBonesOfEachCopyApart) {

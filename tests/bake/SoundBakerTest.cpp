@@ -117,6 +117,13 @@ TEST(SoundSynthesis, PlaysItsPitchAndFiltersAsWritten) {
         "d.toml", "[[layer]]\nwave = \"saw\"\npitch = 100\nsustain = 1\nhold = 0.5\nformants = [[1500, 60, 1]]\n");
     const Samples buzz = renderSound("e.toml", "[[layer]]\nwave = \"saw\"\npitch = 100\nsustain = 1\nhold = 0.5\n");
     EXPECT_GT(powerAt(voice, 1500) / powerAt(voice, 300), 30 * powerAt(buzz, 1500) / powerAt(buzz, 300));
+    // A low cut takes the boom away two octaves below it and leaves what lies above as it was.
+    const std::string rumble = "[[layer]]\nwave = \"noise\"\ncolour = \"brown\"\nsustain = 1\nhold = 0.5\n";
+    const Samples full = renderSound("f.toml", rumble);
+    const Samples cut = renderSound("g.toml", "low_cut = 200\n" + rumble);
+    EXPECT_LT(powerAt(cut, 50) / powerAt(cut, 1600), powerAt(full, 50) / powerAt(full, 1600) / 1000);
+    EXPECT_NEAR(powerAt(cut, 3200) / powerAt(cut, 1600), powerAt(full, 3200) / powerAt(full, 1600),
+                0.2 * powerAt(full, 3200) / powerAt(full, 1600));
 }
 
 constexpr std::string_view LOOP = R"(tempo = 120
@@ -245,6 +252,7 @@ TEST_F(SoundBakerTest, RefusesBrokenSoundsAndScoresWithTheirLine) {
         {"sounds/a.toml", "[[layer]]\nptich = 300\n", "sounds/a.toml:2: unknown setting 'ptich'"},
         {"sounds/a.toml", "peak = 0\n[[layer]]\n", "sounds/a.toml:1: 'peak' is 0, outside -40 to -0.1"},
         {"sounds/a.toml", "seed = 1\n", "sounds/a.toml:1: a sound needs at least one [[layer]]"},
+        {"sounds/a.toml", "low_cut = -50\n[[layer]]\n", "sounds/a.toml:1: 'low_cut' is -50, outside 0 to 2000"},
         {"sounds/a.toml", "[[layer]]\nformants = [[500, 80]]\n", "sounds/a.toml:2: each of 'formants' is [frequency"},
         {"music/a.toml",
          score.substr(0, score.find("ring = ")) + "ring = \"A5 . H2 . | . . . A4\"\n" +

@@ -164,6 +164,23 @@ TEST_F(SpriteBakerTest, SplitsAContentFolderIntoOneSheetASpriteAndLeavesItsSetti
     EXPECT_FALSE(std::filesystem::exists(resources() / "Sprites/overlays/sheet.json"));
 }
 
+TEST_F(SpriteBakerTest, RecordsTheClearCellsOfLargeSprites) {
+    // 128 pixels, 8 to a cell: the corner's 40 by 24 pixels and the ring of pixels round them reach six columns and
+    // four rows. A sprite with nothing clear, or one too small to gain from it, records nothing.
+    write("sprites/ui/clear/corner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">)"
+                                         R"(<rect width="40" height="24" fill="#ff0000"/></svg>)");
+    write("sprites/ui/clear/full.svg", square(128, 128, "#00ff00"));
+    write("sprites/ui/clear/small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+                                        R"(<rect width="8" height="8" fill="#ff0000"/></svg>)");
+    ASSERT_EQ(bake(planSprites), std::vector<std::string>{});
+    const nlohmann::json atlas = nlohmann::json::parse(resource("Sprites/ui/clear.json"));
+    std::vector<int> rows(16, 0xffff);
+    std::fill(rows.begin(), rows.begin() + 4, 0xffc0);
+    EXPECT_EQ(atlas["sprites"]["corner"]["clear"], nlohmann::json(rows));
+    EXPECT_FALSE(atlas["sprites"]["full"].contains("clear"));
+    EXPECT_FALSE(atlas["sprites"]["small"].contains("clear"));
+}
+
 TEST_F(SpriteBakerTest, DrawsAPictureAtEachOfItsSizesWithoutAnAtlas) {
     write("sprites/icon/sheet.toml", "sizes = [16, 48]\n");
     write("sprites/icon/game.svg", square(32, 32, "#ff0000"));

@@ -447,7 +447,11 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
                                  M::MOTION_TANK_DASH,        M::MOTION_TANK_THROW,        M::MOTION_TANK_LEAPATTACK};
     std::set<M> used;
     bool rockShotDown = false;
-    for (int step = 0; step < 60 * 120 && (used != attacks || !rockShotDown); ++step) {
+    // A dash ends on its goal or at the gunner; the longest run there is, from the far end of the street past the
+    // gunner's side, takes well under five seconds at the giant's charging pace.
+    int dashSteps = 0;
+    int longestDash = 0;
+    for (int step = 0; step < 60 * 600 && (used != attacks || !rockShotDown); ++step) {
         // Auto-play only ever aims at zombies; once a rock is flying, the gun is turned on it and fired as a
         // player would, and auto-play takes over again when it is gone.
         const Prop* flying = nullptr;
@@ -466,14 +470,23 @@ TEST_F(BattleScene, UnderAutoPlayTheBossUsesEachAttackAndARockIsShotDown) {
             player->Shoot(Player::NORMAL);
             rockShotDown |= flying->GetHp() <= 0;
         }
+        // Neither side may win before the boss has shown every attack: its punches come a minute or so apart,
+        // from either side at random.
+        player->AddHp(player->GetMaxHp());
+        if (Enemy* boss = battle->GetBoss(); boss && boss->GetHp() > 0)
+            boss->SetHp(boss->GetHp() + 1000);
         run("run 0.0167");
-        if (const Enemy* boss = battle->GetBoss(); boss && attacks.count(boss->GetMotion()))
+        const Enemy* boss = battle->GetBoss();
+        if (boss && attacks.count(boss->GetMotion()))
             used.insert(boss->GetMotion());
+        dashSteps = boss && boss->GetMotion() == M::MOTION_TANK_DASH ? dashSteps + 1 : 0;
+        longestDash = std::max(longestDash, dashSteps);
         if (GameResultData::mResultCode != GameResultData::EXIT)
             break;
     }
     for (M attack : attacks)
         EXPECT_TRUE(used.count(attack)) << "motion " << int(attack);
+    EXPECT_LT(longestDash, 60 * 5) << "a dash ran on for " << longestDash << " frames";
     EXPECT_TRUE(rockShotDown) << "shots broke a thrown rock in the air";
     EXPECT_EQ(loggedErrorCount(), 0);
 }
@@ -650,9 +663,16 @@ TEST_F(BattleScene, AZombiesBodyTakesItsFadesAndItsHealthBarFadesWithIt) {
         return found;
     };
     ASSERT_FALSE(bodyMaterials().empty());
+    // Its eyes shine by themselves: they burn in and fade with the body, unlit all the while.
+    const auto glows = [](const Material* material) {
+        return material->shaderName().find("Glow") != std::string::npos;
+    };
+    ASSERT_TRUE(std::ranges::any_of(bodyMaterials(), glows));
     run("run 0.3");
     for (Material* material : bodyMaterials()) {
-        EXPECT_EQ(material->shaderName(), "Custom/TransparentLightmapDissolve") << "it burns in at its spawn";
+        EXPECT_EQ(material->shaderName(),
+                  glows(material) ? "Custom/TransparentGlowDissolve" : "Custom/TransparentLightmapDissolve")
+            << "it burns in at its spawn";
         EXPECT_GT(material->getFloat("_Cut"), 0);
     }
     ASSERT_TRUE(zombie->GetShadow());
@@ -673,8 +693,10 @@ TEST_F(BattleScene, AZombiesBodyTakesItsFadesAndItsHealthBarFadesWithIt) {
         EXPECT_GT(material->color("_AddColor").r, 0.2f) << "a hit flashes it red";
     run("run 0.5");
     EXPECT_TRUE(bar->activeSelf());
-    for (Material* material : bodyMaterials())
+    for (Material* material : bodyMaterials()) {
         EXPECT_LT(material->color().a, 0.5f) << "it fades back out of sight";
+        EXPECT_EQ(material->shaderName(), glows(material) ? "Custom/TransparentGlow" : "Custom/TransparentLightmap");
+    }
     for (auto* renderer : bar->getComponentsInChildren<MeshRenderer>(true))
         for (Material* material : renderer->materials())
             EXPECT_LT(material->getFloat("_Alpha"), 0.5f) << "its health bar does not give it away";

@@ -42,6 +42,8 @@ struct Sound {
 
 struct Levels {
     double seconds = 0, peakDb = -200, rmsDb = -200, dc = 0, highShare = 0, edge = 0;
+    /// Shares of the energy below 250 Hz, from 250 Hz to 4 kHz, and above: boom, body and voice, crack and hiss.
+    double low = 0, mid = 0, high = 0;
     int clipped = 0;
 };
 
@@ -137,17 +139,21 @@ Levels measure(const Sound& sound) {
     }
     levels.peakDb = db(peak);
     // The share of the energy above 14 kHz: hiss, or the fold-over of hard-edged waves.
-    double high = 0, all = 0;
-    const size_t highBin = static_cast<size_t>(14000.0 / sound.rate * FFT_SIZE);
+    double top = 0, all = 0;
+    const auto binOf = [&](double hz) { return static_cast<size_t>(hz / sound.rate * FFT_SIZE); };
+    const size_t topBin = binOf(14000), midBin = binOf(250), highBin = binOf(4000);
     for (long start = 0; start < static_cast<long>(x.size()); start += FFT_SIZE / 2) {
         const std::vector<double> power = spectrum(x, start);
         for (size_t k = 1; k < power.size(); ++k) {
             all += power[k];
-            if (k >= highBin)
-                high += power[k];
+            if (k >= topBin)
+                top += power[k];
+            (k < midBin ? levels.low : k < highBin ? levels.mid : levels.high) += power[k];
         }
     }
-    levels.highShare = all > 0 ? high / all : 0;
+    levels.highShare = all > 0 ? top / all : 0;
+    for (double* band : {&levels.low, &levels.mid, &levels.high})
+        *band = all > 0 ? *band / all : 0;
     return levels;
 }
 
@@ -166,9 +172,9 @@ void drawCell(cairo_t* cr, const Layout& layout, const Sound& sound, const Level
     cairo_move_to(cr, x0, y0 + 13);
     cairo_show_text(cr, sound.name.c_str());
     char line[160];
-    std::snprintf(line, sizeof line, "%.2f s  peak %.1f dB  rms %.1f dB  dc %.4f  >14k %.1f%%  edge %.3f%s",
-                  levels.seconds, levels.peakDb, levels.rmsDb, levels.dc, levels.highShare * 100, levels.edge,
-                  levels.clipped ? "  CLIPS" : "");
+    std::snprintf(line, sizeof line, "%.2f s  peak %.1f dB  rms %.1f dB  low/mid/high %.0f/%.0f/%.0f%%  >14k %.1f%%%s",
+                  levels.seconds, levels.peakDb, levels.rmsDb, levels.low * 100, levels.mid * 100, levels.high * 100,
+                  levels.highShare * 100, levels.clipped ? "  CLIPS" : "");
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 10);
     cairo_move_to(cr, x0, y0 + 26);
@@ -282,9 +288,11 @@ int main(int argc, char** argv) {
     cairo_paint(cr);
     for (size_t i = 0; i < sounds.size(); ++i) {
         const Levels levels = measure(sounds[i]);
-        std::printf("%-16s %6.2f s  peak %6.1f dB  rms %6.1f dB  dc %+.4f  >14k %5.1f%%  edge %.3f  clipped %d\n",
-                    sounds[i].name.c_str(), levels.seconds, levels.peakDb, levels.rmsDb, levels.dc,
-                    levels.highShare * 100, levels.edge, levels.clipped);
+        std::printf("%-16s %6.2f s  peak %6.1f dB  rms %6.1f dB  low %3.0f%%  mid %3.0f%%  high %3.0f%%  dc %+.4f  "
+                    ">14k %5.1f%%  edge %.3f  clipped %d\n",
+                    sounds[i].name.c_str(), levels.seconds, levels.peakDb, levels.rmsDb, levels.low * 100,
+                    levels.mid * 100, levels.high * 100, levels.dc, levels.highShare * 100, levels.edge,
+                    levels.clipped);
         const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         drawCell(cr, layout, sounds[i], levels, GAP + column * (layout.width + GAP),
                  GAP + row * (layout.height() + GAP));

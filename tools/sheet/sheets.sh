@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders every contact sheet of the battle's content into a folder: the zombies side by side and with their
-# colliders, key frames of every clip of every zombie and of the gunner, the twenty guns in the preview and in the
-# hand, each stage through the player's eyes at yaw -70, 0 and 70 with zombies in its field, every effect in play,
-# the zombies' fades and the screen effects. Usage: tools/sheet/sheets.sh BUILD_DIR OUT_DIR
+# colliders, key frames of every clip of every zombie and of the gunner, every attack through the gunner's eyes, the
+# twenty guns in the preview and in the hand, each stage through the player's eyes at yaw -70, 0 and 70 with zombies
+# in its field, every effect in play, the zombies' fades and the screen effects. Usage: tools/sheet/sheets.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=${1:-build/dev} out=${2:-sheets}
 mkdir -p "$out"
@@ -34,6 +34,18 @@ for entry in "${kinds[@]}" tank:Tank; do
   if [ "$model" = tank ]; then size=(--spacing 4.5 --row-height 6.5); else size=(--spacing 2.4 --row-height 3.4); fi
   sheet "$out/clips-$model.png" -m "Models/zombies/$model" -c "$controller" "${args[@]}" --columns 6 --no-floor \
     --model-yaw 120 "${size[@]}" --width 1200 --height $((200 * ${#states[@]} + 100))
+done
+
+# Every attack through the gunner's eyes, from where a zombie stops before him (his box and its box, 1 and 0.8
+# deep, times 0.7, ahead of him): five moments of each side by side, so that a strike bowing into the camera shows.
+for entry in "${kinds[@]}"; do
+  model=${entry%%:*} controller=Controllers/Zombies/${entry##*:}
+  mapfile -t attacks < <(states_of "$build/share/vorthane/$controller.json" | grep '^Attack')
+  for state in "${attacks[@]}"; do
+    sheet "$out/strike-$model-$state.png" --scene Stage1 --origin 0 0 -8.74 -m "Models/zombies/$model" -c "$controller" \
+      -s "$state" --columns 5 --spacing 1.6 --model-yaw 180 --eye 0 2.178 -10.433 --pitch 0 --fov 55 --no-floor \
+      --width 640 --height 360
+  done
 done
 
 # The gunner: every clip with a rifle, and the first-person view of each weapon type.

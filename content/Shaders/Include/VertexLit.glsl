@@ -3,9 +3,12 @@
 //   ALPHA_FADE  the tint's alpha and _Alpha make the surface see-through
 //   DISSOLVE    _Cut (0..1) burns the surface away through noise, with a glowing edge of _OutColor1 to _OutColor2
 //   SCAN_LINE   a sweeping band at depth _ScanLineZ darkens what lies beyond it by _ScanLineDarkness
-//   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), fog still covers it
+//   GLOW        no light falls on it: it shines in its own colours (eyes, a boomer's belly), dimming a little on
+//               the faces turned from the eye; fog still covers it
 //   VIEW_LIGHT  a lamp of colour _ViewLight just over the eye also lights it: the gunner's own arms and gun, which
 //               the stage's key light often catches only from behind
+// A shader with `#pragma fog optional` draws without FOG where all of a draw lies nearer than the fog's start: a
+// fragment then skips the sky behind the fog, and the way there that it would carry.
 #include "Include/Lighting.glsl"
 
 uniform vec4 _Color;
@@ -30,7 +33,9 @@ uniform vec4 _ViewLight;
 // and how foggy it is), so that distant things melt into the very sky around them.
 #ifdef VERTEX
 out vec4 vColour;
+#ifdef FOG
 out vec4 vView;
+#endif
 #ifdef DISSOLVE
 out vec3 vObject;
 #endif
@@ -41,7 +46,11 @@ void main() {
     mat4 model = objectMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
 #ifdef GLOW
-    vec4 colour = aColor * _Color;
+    // No light falls on it, yet it keeps its form: faces turned from the eye dim a little, so that a glowing sac or
+    // belly reads round rather than as a flat patch of colour.
+    vec3 facingNormal = normalize(mat3(model) * aNormal);
+    float facing = abs(dot(facingNormal, normalize(uCameraPosition.xyz - world.xyz)));
+    vec4 colour = vec4(aColor.rgb * (0.6 + 0.4 * facing), aColor.a) * _Color;
 #else
     vec3 normal = mat3(model) * aNormal;
     vec3 light = vertexLight(world.xyz, normal);
@@ -58,7 +67,9 @@ void main() {
     colour.a *= _Alpha;
 #endif
     vColour = colour;
+#ifdef FOG
     vView = vec4(world.xyz - uCameraPosition.xyz, fogAmount(world.xyz));
+#endif
 #ifdef DISSOLVE
     vObject = aPosition * 4.0;
 #endif
@@ -71,7 +82,9 @@ void main() {
 
 #ifdef FRAGMENT
 in vec4 vColour;
+#ifdef FOG
 in vec4 vView;
+#endif
 #ifdef DISSOLVE
 in vec3 vObject;
 #endif
@@ -95,8 +108,10 @@ void main() {
         colour.rgb *= _ScanLineDarkness.rgb;
     colour.rgb += vec3(0.35, 0.9, 1.0) * (1.0 - smoothstep(0.0, 0.6, abs(band)));
 #endif
+#ifdef FOG
     if (vView.w > 0.0)
         colour.rgb = mix(colour.rgb, skyColour(vView.xyz), vView.w);
+#endif
     outColour = colour;
 }
 #endif

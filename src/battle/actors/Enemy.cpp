@@ -245,14 +245,20 @@ void Enemy::RefreshShader() {
                           : fading   ? "Custom/TransparentLightmap"
                                      : "Custom/Lightmap";
     const char* plain = dissolving || fading ? "Custom/TransparentDissolve" : "Custom/Diffuse";
-    for (RenderComponent* renderer : mSkinnedRenderers)
-        for (Material* material : renderer->materials())
-            if (material->shaderName() != skinned)
-                material->setShader(skinned);
-    for (RenderComponent* renderer : mMeshRenderers)
-        for (Material* material : renderer->materials())
-            if (material->shaderName() != plain)
-                material->setShader(plain);
+    // The parts that shine by themselves (eyes, a boomer's belly) burn and fade with the body, but stay unlit.
+    const char* glow = dissolving ? "Custom/TransparentGlowDissolve"
+                       : fading   ? "Custom/TransparentGlow"
+                                  : "Custom/Glow";
+    const auto refresh = [&](const std::vector<RenderComponent*>& renderers, const char* lit) {
+        for (RenderComponent* renderer : renderers)
+            for (Material* material : renderer->materials()) {
+                const char* shader = material->shaderName().find("Glow") != std::string::npos ? glow : lit;
+                if (material->shaderName() != shader)
+                    material->setShader(shader);
+            }
+    };
+    refresh(mSkinnedRenderers, skinned);
+    refresh(mMeshRenderers, plain);
 }
 
 void Enemy::fadeStep() {

@@ -295,7 +295,7 @@ void Enemy::behaveTank() {
                 if (chance(30)) {
                     const int c = std::max(0, 100 - int(mBossCooldown_Throw));
                     const int d = c + std::max(0, 100 - int(mBossCooldown_LeapAttack));
-                    const int r = randInt(0, d + 100);
+                    const int r = randInt(0, d + 99);
                     if (r < c) {
                         SetMotion(MOTION_TANK_THROW);
                         mBossCooldown_Throw = mCooldownF + 100;
@@ -322,7 +322,7 @@ void Enemy::behaveTank() {
             } else {
                 const int c = std::max(0, 100 - int(mBossCooldown_Punch));
                 const int d = c + std::max(0, 100 - int(mBossCooldown_Stomp));
-                const int r = randInt(0, d + 100);
+                const int r = randInt(0, d + 99);
                 if (r < c) {
                     SetMotion(randInt(0, 2) == 0 ? MOTION_TANK_ATTACK_LEFT : MOTION_TANK_ATTACK_RIGHT);
                     playBattleSound(SoundManager::BOSS_ATTACK1);

@@ -11,6 +11,7 @@ namespace vorthane {
 
 class Enemy;
 class MuzzleFlash;
+struct Touch;
 class WeaponInfo;
 
 /// The player's gunner: he stands still, turns with the view, carries up to 20 guns and fires rays from the camera.
@@ -101,6 +102,9 @@ public:
     float GetMinDistanceZ(const Enemy& zombie) const;
     void SetLeftScreenTouch(bool on) { mLeftScreenTouch = on; }
     void SetRightScreenTouch(bool on) { mRightScreenTouch = on; }
+    /// Takes up the fingers that still rest on the held screen halves, which neither begin nor move when the battle
+    /// resumes under them.
+    void TakeRestingFingers();
 
     // Health, items and bullet time.
     float GetMaxHp() const { return mStat_Hp; }
@@ -141,6 +145,7 @@ private:
     void autoPlay();
     void frameStep();
     void touches();
+    void takeFinger(const Touch& touch, float half);
     void cameraFollow();
     void bossCamera(int stateFrame);
     void ShootRaycast(glm::vec3 direction);

@@ -211,17 +211,28 @@ void Player::frameStep() {
     }
 }
 
+void Player::takeFinger(const Touch& touch, float half) {
+    if (touch.position.x < half) {
+        if (mLeftScreenTouch && mAimFingerId < 0 && touch.fingerId != mFireFingerId)
+            mAimFingerId = touch.fingerId;
+    } else if (mRightScreenTouch && mFireFingerId < 0 && touch.fingerId != mAimFingerId)
+        mFireFingerId = touch.fingerId;
+}
+
+void Player::TakeRestingFingers() {
+    const float half = float(int(Screen::size().x / 2));
+    for (const Touch& touch : Input::instance().touches())
+        if (!touch.ended())
+            takeFinger(touch, half);
+}
+
 void Player::touches() {
     const glm::vec2 screen = Screen::size();
     const float half = float(int(screen.x / 2));
     GameProcess* battle = GameProcess::GetInstance();
     for (const Touch& touch : Input::instance().touches()) {
         if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) {
-            if (touch.position.x < half) {
-                if (mLeftScreenTouch && mAimFingerId < 0 && touch.fingerId != mFireFingerId)
-                    mAimFingerId = touch.fingerId;
-            } else if (mRightScreenTouch && mFireFingerId < 0 && touch.fingerId != mAimFingerId)
-                mFireFingerId = touch.fingerId;
+            takeFinger(touch, half);
         } else if (touch.ended()) {
             if (touch.fingerId == mAimFingerId)
                 mAimFingerId = -1;

@@ -28,6 +28,8 @@ void MainCamera::onCreate() {
                                                    "Standard/Diffuse",
                                                    "Custom/Scan",
                                                    "Custom/Glow",
+                                                   "Custom/TransparentGlow",
+                                                   "Custom/TransparentGlowDissolve",
                                                    "Custom/ViewModel",
                                                    "Custom/Water",
                                                    "Custom/TransparentLightmap",

@@ -15,11 +15,12 @@ struct NamedColor {
     uint32_t rgba;
 };
 
-// The names a text may use in its colour tags, in lower case.
+// The names a text may use in its colour tags, in lower case. Green is lighter than the web's dark green, which
+// cannot be read on the game's dark panels.
 constexpr std::array kNamedColors{
     NamedColor{"aqua", 0x00ffffff},    NamedColor{"black", 0x000000ff},     NamedColor{"blue", 0x0000ffff},
     NamedColor{"brown", 0xa52a2aff},   NamedColor{"cyan", 0x00ffffff},      NamedColor{"darkblue", 0x0000a0ff},
-    NamedColor{"fuchsia", 0xff00ffff}, NamedColor{"gray", 0x808080ff},      NamedColor{"green", 0x008000ff},
+    NamedColor{"fuchsia", 0xff00ffff}, NamedColor{"gray", 0x808080ff},      NamedColor{"green", 0x5fcf50ff},
     NamedColor{"grey", 0x808080ff},    NamedColor{"lightblue", 0xadd8e6ff}, NamedColor{"lime", 0x00ff00ff},
     NamedColor{"magenta", 0xff00ffff}, NamedColor{"maroon", 0x800000ff},    NamedColor{"navy", 0x000080ff},
     NamedColor{"olive", 0x808000ff},   NamedColor{"orange", 0xffa500ff},    NamedColor{"purple", 0x800080ff},

@@ -90,6 +90,8 @@ void ImageView::paint(PaintState& state) {
         image.texture = own.sheet->texture;
         image.uv = own.uv();
         image.border = own.frame->border;
+        if (own.frame->hasClearCells())
+            image.clear = &own.frame->clear;
     }
     if (mPreserveAspect && own && mKind != Kind::Sliced) {
         glm::vec2 natural = own.naturalSize();

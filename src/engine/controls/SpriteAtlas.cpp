@@ -31,6 +31,16 @@ std::optional<SpriteAtlas> SpriteAtlas::parse(std::string_view json, std::string
             }
             if (auto pivot = entry.find("pivot"); pivot != entry.end())
                 frame.pivot = {pivot->value("x", 0.5f), pivot->value("y", 0.5f)};
+            if (auto clear = entry.find("clear"); clear != entry.end()) {
+                if (!clear->is_array() || clear->size() != frame.clear.size())
+                    throw std::runtime_error("the clear cells of sprite '" + name + "' are not 16 rows");
+                for (size_t row = 0; row < frame.clear.size(); ++row) {
+                    const auto& bits = (*clear)[row];
+                    if (!bits.is_number_unsigned() || bits.get<uint64_t>() > 0xffff)
+                        throw std::runtime_error("the clear cells of sprite '" + name + "' are not 16 rows of bits");
+                    frame.clear[row] = static_cast<uint16_t>(bits.get<uint64_t>());
+                }
+            }
             atlas.sprites.emplace(name, frame);
         }
         return atlas;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,17 @@ struct SpriteFrame {
     /// Nine-slice borders in pixels: left, bottom, right, top. All zero for a sprite that only stretches.
     glm::vec4 border{0};
     glm::vec2 pivot{0.5f};
+    /// Cells of the picture with nothing to draw, on a square grid of 16 by 16 over it: a bit a cell (bit 0 the left
+    /// one), a row from the top. Images leave them out, which saves the pixels of a large, mostly clear picture.
+    std::array<uint16_t, 16> clear{};
 
     bool sliced() const { return border != glm::vec4(0); }
+    bool hasClearCells() const {
+        for (uint16_t row : clear)
+            if (row)
+                return true;
+        return false;
+    }
 };
 
 /// The names, rectangles and borders of a baked sprite sheet (Sprites/<Sheet>.json beside its .png).

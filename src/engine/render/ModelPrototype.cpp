@@ -146,7 +146,11 @@ std::shared_ptr<Material> makeMaterial(const tinygltf::Model& model, int index, 
     const std::vector<double>& base = source.pbrMetallicRoughness.baseColorFactor;
     if (base.size() == 4)
         material->setColor("_Color", glm::vec4(base[0], base[1], base[2], base[3]));
-    if (source.alphaMode == "BLEND")
+    // Parts that shine by themselves (eyes, lamps, windows) take no light and keep their own colours.
+    const bool glows = source.extensions.contains("KHR_materials_unlit");
+    if (glows)
+        material->setShader(source.alphaMode == "BLEND" ? "Custom/TransparentGlow" : "Custom/Glow");
+    else if (source.alphaMode == "BLEND")
         material->setShader(skinned ? "Custom/TransparentLightmap" : "Custom/TransparentDissolve");
     // Or a shader and numbers of its own: {"shader": "...", "floats": {...}}.
     const tinygltf::Value& extras = source.extras;

@@ -59,6 +59,7 @@ void Painter::begin(glm::vec2 canvasSize, glm::ivec4 viewport) {
     mVertices.clear();
     mTexture.reset();
     mMaterial = nullptr;
+    mFrameUpload = 0;
 }
 
 void Painter::end() {
@@ -111,11 +112,14 @@ void Painter::flush() {
         return;
     }
     Material& material = mMaterial ? *mMaterial : *mDefaultMaterial;
-    FrameUniforms frame;
-    frame.viewProjection = canvasProjection(mCanvasSize);
-    frame.misc = glm::vec4(0, static_cast<float>(mRenderer.time()), static_cast<float>(mViewport.z),
-                           static_cast<float>(mViewport.w));
-    mRenderer.uploadFrame(frame);
+    if (mFrameUpload == 0 || mFrameUpload != mRenderer.frameUploads()) {
+        FrameUniforms frame;
+        frame.viewProjection = canvasProjection(mCanvasSize);
+        frame.misc = glm::vec4(0, static_cast<float>(mRenderer.time()), static_cast<float>(mViewport.z),
+                               static_cast<float>(mViewport.w));
+        mRenderer.uploadFrame(frame);
+        mFrameUpload = mRenderer.frameUploads();
+    }
     glViewport(mViewport.x, mViewport.y, mViewport.z, mViewport.w);
     if (mRenderer.bindMaterial(material)) {
         Shader* shader = material.shader();
@@ -163,9 +167,47 @@ void Painter::quad(const glm::mat4& transform, glm::vec2 p0, glm::vec2 p1, glm::
     mVertices.insert(mVertices.end(), {a, b, c, a, c, d});
 }
 
+void Painter::imageQuad(const glm::mat4& transform, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1,
+                        glm::u8vec4 colour, const PaintImage& image) {
+    // The part of the picture the quad shows, in fractions of the picture from its bottom left.
+    const glm::vec2 origin(image.uv.x, image.uv.y), extent = glm::vec2(image.uv.z, image.uv.w) - origin;
+    const glm::vec2 f0 = (uv0 - origin) / extent, f1 = (uv1 - origin) / extent;
+    if (!image.clear || !(f1.x > f0.x && f1.y > f0.y)) {
+        quad(transform, p0, p1, uv0, uv1, colour);
+        return;
+    }
+    constexpr int GRID = PaintImage::CLEAR_GRID;
+    const auto cells = [](float from, float to) {
+        const int first = std::clamp(static_cast<int>(std::floor(from * GRID)), 0, GRID - 1);
+        return std::pair(first, std::clamp(static_cast<int>(std::ceil(to * GRID)) - 1, first, GRID - 1));
+    };
+    const auto [left, right] = cells(f0.x, f1.x);
+    const auto [bottom, top] = cells(f0.y, f1.y);
+    const auto within = [&](glm::vec2 f) { return (f - f0) / (f1 - f0); };
+    for (int row = bottom; row <= top; ++row) {
+        const unsigned clear = (*image.clear)[static_cast<size_t>(GRID - 1 - row)];
+        const float y0 = std::max(f0.y, static_cast<float>(row) / GRID);
+        const float y1 = std::min(f1.y, static_cast<float>(row + 1) / GRID);
+        // Each run of drawn cells along the row is one quad.
+        for (int column = left; column <= right; ++column) {
+            if (clear >> column & 1u)
+                continue;
+            int end = column;
+            while (end < right && !(clear >> (end + 1) & 1u))
+                ++end;
+            const glm::vec2 a = within({std::max(f0.x, static_cast<float>(column) / GRID), y0});
+            const glm::vec2 b = within({std::min(f1.x, static_cast<float>(end + 1) / GRID), y1});
+            quad(transform, glm::mix(p0, p1, a), glm::mix(p0, p1, b), glm::mix(uv0, uv1, a), glm::mix(uv0, uv1, b),
+                 colour);
+            column = end;
+        }
+    }
+}
+
 void Painter::drawImage(const PaintRect& rect, const PaintImage& image, glm::vec4 colour, const glm::mat4& transform) {
     use(image.texture, image.material);
-    quad(transform, rect.min, rect.max, {image.uv.x, image.uv.y}, {image.uv.z, image.uv.w}, toBytes(colour));
+    imageQuad(transform, rect.min, rect.max, {image.uv.x, image.uv.y}, {image.uv.z, image.uv.w}, toBytes(colour),
+              image);
 }
 
 void Painter::drawSliced(const PaintRect& rect, const PaintImage& image, glm::vec4 colour, float borderScale,
@@ -197,8 +239,8 @@ void Painter::drawSliced(const PaintRect& rect, const PaintImage& image, glm::ve
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !fillCentre)
                 continue;
-            quad(transform, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-                 {us[column + 1], vs[row + 1]}, tint);
+            imageQuad(transform, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+                      {us[column + 1], vs[row + 1]}, tint, image);
         }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ struct PaintImage {
     glm::vec4 border{0};
     /// A material of its own (a grey or glowing look); none for the plain tinted picture.
     Material* material = nullptr;
+    /// Cells of the picture that have nothing to draw, left out (none: every cell is drawn). On a square grid of
+    /// `CLEAR_GRID` by `CLEAR_GRID` over `uv`: a bit a cell (bit 0 the left one), a row from the top.
+    const std::array<uint16_t, 16>* clear = nullptr;
+    static constexpr int CLEAR_GRID = 16;
 };
 
 /// How a filled picture grows: along one axis, or around a point as a clock hand sweeps.
@@ -94,6 +99,9 @@ private:
     void flush();
     void use(const std::shared_ptr<Texture>& texture, Material* material);
     void quad(const glm::mat4& transform, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour);
+    /// A quad showing part of `image`, without its clear cells.
+    void imageQuad(const glm::mat4& transform, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1,
+                   glm::u8vec4 colour, const PaintImage& image);
 
     Renderer& mRenderer;
     glm::vec2 mCanvasSize{1};
@@ -105,6 +113,9 @@ private:
     std::vector<glm::ivec4> mClips;
     uint32_t mVertexArray = 0;
     uint32_t mVertexBuffer = 0;
+    /// The renderer's count of frame uniform uploads when the canvas's own went up: every draw of a canvas shares
+    /// them, until something else (its models) uploads its own. 0 for none yet.
+    uint64_t mFrameUpload = 0;
 };
 
 } // namespace vorthane

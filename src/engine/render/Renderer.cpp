@@ -235,13 +235,14 @@ void Renderer::bindTarget(RenderTexture* target, glm::ivec4 viewport) {
 }
 
 void Renderer::uploadFrame(const FrameUniforms& frame) {
+    ++mFrameUploads;
     glBindBuffer(GL_UNIFORM_BUFFER, mImpl->frameBuffer);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameUniforms), &frame);
 }
 
-bool Renderer::bindMaterial(Material& material) {
+bool Renderer::bindMaterial(Material& material, bool fog) {
     Shader* shader = material.shader();
-    ShaderProgram* program = shader ? shader->program({mPointLights}) : nullptr;
+    ShaderProgram* program = shader ? shader->program({mPointLights, fog}) : nullptr;
     if (!program)
         return false;
     mImpl->use(program->glName());
@@ -372,18 +373,22 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
         addStats(1, 1);
     };
 
+    // Whether fog reaches any of a draw: its box's corner farthest from the eye lies past where the fog starts.
+    const auto fogged = [&](const DrawItem& drawn) {
+        if (!lighting.fog)
+            return false;
+        const Bounds box = drawn.mesh->bounds().transformed(drawn.model);
+        const glm::vec3 far = glm::max(glm::abs(box.min() - view.position), glm::abs(box.max() - view.position));
+        return glm::length(far) > lighting.fogStart;
+    };
+
     Material* boundMaterial = nullptr;
     uint64_t boundVersion = 0;
-    bool boundOk = false;
+    bool boundOk = false, boundFog = true;
     for (size_t i = 0; i < order.size();) {
         DrawItem& item = *order[i].item;
         if (!skyDrawn && order[i].queue >= RenderQueue::AlphaTest + 50)
             drawSky(), boundMaterial = nullptr;
-        if (item.material != boundMaterial || item.material->version() != boundVersion) {
-            boundOk = bindMaterial(*item.material);
-            boundMaterial = item.material;
-            boundVersion = item.material->version();
-        }
         // Opaque neighbours with the same material and mesh go out as one instanced draw.
         size_t run = 1;
         if (!RenderQueue::sortsBackToFront(order[i].queue))
@@ -393,6 +398,15 @@ void Renderer::renderView(const RenderView& view, const Lighting& lighting, std:
                     break;
                 ++run;
             }
+        bool fog = false;
+        for (size_t k = 0; k < run && !fog; ++k)
+            fog = fogged(*order[i + k].item);
+        if (item.material != boundMaterial || item.material->version() != boundVersion || fog != boundFog) {
+            boundOk = bindMaterial(*item.material, fog);
+            boundMaterial = item.material;
+            boundVersion = item.material->version();
+            boundFog = fog;
+        }
         if (!boundOk || item.subMesh >= item.mesh->subMeshes.size()) {
             i += run;
             continue;
@@ -447,10 +461,12 @@ void Renderer::prepareShaders(std::span<const std::string_view> names) {
         bindTarget(target, {0, 0, 4, 4});
         for (std::string_view name : names) {
             Shader& shader = mShaders->find(name);
-            for (int lights : {0, FrameUniforms::MaxPointLights}) {
-                if (lights > 0 && !shader.lit())
-                    break;
-                ShaderProgram* program = shader.program({lights});
+            for (const Shader::Variant variant : {Shader::Variant{0, true}, Shader::Variant{0, false},
+                                                  Shader::Variant{FrameUniforms::MaxPointLights, true},
+                                                  Shader::Variant{FrameUniforms::MaxPointLights, false}}) {
+                if ((variant.pointLights > 0 && !shader.lit()) || (!variant.fog && !shader.fogSwitch()))
+                    continue;
+                ShaderProgram* program = shader.program(variant);
                 if (!program)
                     continue;
                 mImpl->use(program->glName());

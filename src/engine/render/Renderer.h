@@ -92,9 +92,12 @@ public:
     double time() const { return mTime; }
     void setTime(double seconds) { mTime = seconds; }
 
-    /// Binds a material's shader and properties for a draw; false when its shader does not compile.
-    bool bindMaterial(Material& material);
+    /// Binds a material's shader and properties for a draw, in its program without fog when `fog` is false (for a
+    /// draw the fog does not reach); false when its shader does not compile.
+    bool bindMaterial(Material& material, bool fog = true);
     void uploadFrame(const FrameUniforms& frame);
+    /// How many times `uploadFrame` has run: a caller that uploaded can tell whether its uniforms still stand.
+    uint64_t frameUploads() const { return mFrameUploads; }
     /// Sets blending, culling and depth as a shader asks, changing only what differs from the last draw.
     void applyState(const RenderState& state);
     /// After GL state changed behind the renderer's back.
@@ -113,6 +116,7 @@ private:
     double mTime = 0;
     /// Of the view being drawn, for picking shader variants.
     int mPointLights = 0;
+    uint64_t mFrameUploads = 0;
 };
 
 } // namespace vorthane

@@ -154,6 +154,9 @@ Shader::Shader(std::string name, std::string source,
                 } else if (key == "cull") {
                     known = value == "back" || value == "front" || value == "off";
                     mState.cull = value == "front" ? CullMode::Front : value == "off" ? CullMode::Off : CullMode::Back;
+                } else if (key == "fog") {
+                    known = value == "optional";
+                    mFogSwitch = known;
                 } else if (key == "zwrite" || key == "ztest") {
                     known = value == "on" || value == "off";
                     (key == "zwrite" ? mState.depthWrite : mState.depthTest) = value == "on";
@@ -190,16 +193,18 @@ Shader::Shader(std::string name, std::string source,
         return count;
     };
     mLit = calls("vertexLight(") > calls("vec3 vertexLight(");
+    mFogSwitch = mFogSwitch && calls("#ifdef FOG") > 0;
 }
 
 Shader::~Shader() = default;
 
 ShaderProgram* Shader::program(Variant variant) {
     const int lights = mLit ? std::clamp(variant.pointLights, 0, FrameUniforms::MaxPointLights) : 0;
-    const int index = lights;
+    const bool fog = variant.fog || !mFogSwitch;
+    const int index = lights + (fog ? 0 : LightCounts);
     if (mPrograms[index] || mFailed[index])
         return mPrograms[index].get();
-    const std::string defines = fmt::format("#define POINT_LIGHTS {}\n", lights);
+    const std::string defines = fmt::format("#define POINT_LIGHTS {}\n{}", lights, fog ? "#define FOG 1\n" : "");
     const std::string vertexText = "#version 300 es\n#define VERTEX 1\n" + defines + shaderPrelude() + mSource;
     const std::string fragmentText = "#version 300 es\n#define FRAGMENT 1\n" + defines + shaderPrelude() + mSource;
     GLuint vertex = compile(GL_VERTEX_SHADER, vertexText, mName);
@@ -217,6 +222,10 @@ ShaderProgram* Shader::program(Variant variant) {
     for (uint32_t i = 0; i < std::size(ATTRIBUTE_NAMES); ++i)
         glBindAttribLocation(program->mProgram, i, ATTRIBUTE_NAMES[i]);
     glLinkProgram(program->mProgram);
+    // A shader attached to a program lives as long as the program does, its compiled form with it: the linked program
+    // needs neither once it is made.
+    glDetachShader(program->mProgram, vertex);
+    glDetachShader(program->mProgram, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;

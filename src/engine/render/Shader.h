@@ -77,14 +77,19 @@ private:
 ///   #pragma queue transparent | opaque | background | overlay | <number>
 ///   #pragma blend off | alpha | additive | premultiplied | multiply      #pragma cull back | front | off
 ///   #pragma zwrite on | off      #pragma ztest on | off      #pragma property _Color 1 1 1 1
+///   #pragma fog optional (also a program without fog, for draws nearer than its start: see `Variant`)
 ///   #include "Include/Lighting.glsl"
 class Shader {
 public:
     /// Which program of the shader: lit by how many point lights (0 to 4), which it sees as POINT_LIGHTS. The fixed
     /// count lets the compiler unroll the lights, which matters for a software renderer that would otherwise run the
     /// whole loop for every vertex.
+    /// A shader that says `#pragma fog optional` and asks `#ifdef FOG` also comes without fog, for a draw that lies
+    /// wholly nearer than the fog's start; every other shader sees FOG defined. Each program costs memory in the
+    /// driver, so only the surfaces that often fill much of the screen close by say so.
     struct Variant {
         int pointLights = 0;
+        bool fog = true;
     };
 
     /// Parses the source; compiling waits for the first draw. Errors in pragmas are logged and skipped.
@@ -98,15 +103,19 @@ public:
     ShaderProgram* program(Variant variant);
     /// Whether point lights change what it draws; when not, every variant is the same program.
     bool lit() const { return mLit; }
+    /// Whether it has a program without fog.
+    bool fogSwitch() const { return mFogSwitch; }
 
 private:
     std::string mName;
     std::string mSource;
     RenderState mState;
     std::map<std::string, PropertyDefault, std::less<>> mDefaults;
-    static constexpr int VariantCount = FrameUniforms::MaxPointLights + 1;
+    static constexpr int LightCounts = FrameUniforms::MaxPointLights + 1;
+    static constexpr int VariantCount = 2 * LightCounts; // with fog, then without
     std::unique_ptr<ShaderProgram> mPrograms[VariantCount];
     bool mLit = false;
+    bool mFogSwitch = false;
     bool mFailed[VariantCount] = {};
 };
 

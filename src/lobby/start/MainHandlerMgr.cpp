@@ -15,6 +15,7 @@
 #include "data/store/DataStoreHandler.h"
 #include "data/transactions/BattlePackets.h"
 #include "engine/controls/Canvas.h"
+#include "engine/controls/SpriteSheets.h"
 #include "engine/core/Logging.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -63,6 +64,7 @@ namespace vorthane {
 namespace {
 
 constexpr const char* DARK_BACKGROUND = "Templates/DarkBackground";
+constexpr const char* LOBBY_ART = "lobby/art";
 constexpr const char* TITLE_PAGE = "Templates/Lobby/TitlePage";
 constexpr const char* TOP_MENU = "Templates/TopMenu";
 constexpr const char* MAIN_MENU = "Templates/Lobby/MainMenu/MainMenu";
@@ -117,8 +119,12 @@ void MainHandlerMgr::onCreate() {
 }
 
 void MainHandlerMgr::onDestroy() {
-    if (Instance.get() == this)
-        Instance.reset();
+    if (Instance.getDestroyed() != this)
+        return;
+    Instance.reset();
+    // The lobby's artwork (its backdrop, the emblem and the maker's mark) is its largest sheet, and nothing outside the
+    // lobby shows it: it goes with the lobby, so that a battle does not carry it, and is read again on the way back.
+    SpriteSheets::release(LOBBY_ART);
 }
 
 void MainHandlerMgr::onStart() {

@@ -9,7 +9,10 @@ namespace vorthane::test {
 namespace {
 
 // One coloured triangle on a child node, under a root that is moved and turned, with a skin and a clip.
-std::vector<uint8_t> tinyModel(uint32_t brokenIndexCount = 3) {
+constexpr const char* SKIN = R"({"name": "Skin", "pbrMetallicRoughness": {"baseColorFactor": [1, 0.5, 0.25, 1]},
+                                   "extras": {"shader": "Custom/Scan", "floats": {"_ScanLineZ": 7}}})";
+
+std::vector<uint8_t> tinyModel(uint32_t brokenIndexCount = 3, std::string material = SKIN) {
     std::vector<uint8_t> bin;
     append<float>(bin, {0, 0, 0, 1, 0, 0, 0, 1, 0});                        // positions, 36 bytes
     append<float>(bin, {0, 0, 1, 0, 0, 1, 0, 0, 1});                        // normals, 36 bytes
@@ -26,8 +29,8 @@ std::vector<uint8_t> tinyModel(uint32_t brokenIndexCount = 3) {
       ],
       "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1, "COLOR_0": 2},
                                                   "indices": 3, "material": 0}]}],
-      "materials": [{"name": "Skin", "pbrMetallicRoughness": {"baseColorFactor": [1, 0.5, 0.25, 1]},
-                     "extras": {"shader": "Custom/Scan", "floats": {"_ScanLineZ": 7}}}],
+      "materials": [)" + material +
+                             R"(],
       "accessors": [
         {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0,0,0], "max": [1,1,0]},
         {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC3"},
@@ -83,6 +86,25 @@ TEST(ModelPrototype, readsATinyModelIntoOurSpace) {
     EXPECT_FLOAT_EQ(clip->duration, 1);
     ASSERT_EQ(clip->channels.size(), 1u);
     EXPECT_NEAR(clip->channels[0].values[1].y, -0.7071068f, 1e-6f); // mirrored like the node's rotation
+}
+
+TEST(ModelPrototype, partsMarkedUnlitShineInTheirOwnColours) {
+    const struct {
+        const char* material;
+        const char* shader;
+    } cases[] = {
+        {R"({"extensions": {"KHR_materials_unlit": {}}})", "Custom/Glow"},
+        {R"({"alphaMode": "BLEND", "extensions": {"KHR_materials_unlit": {}}})", "Custom/TransparentGlow"},
+        {R"({"pbrMetallicRoughness": {"metallicFactor": 0}})", "Custom/Diffuse"},
+        {R"({"alphaMode": "BLEND"})", "Custom/TransparentDissolve"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const std::vector<uint8_t> bytes = tinyModel(3, c.material);
+        auto model = ModelPrototype::parse(bytes, "Lamp", &error);
+        ASSERT_TRUE(model) << error;
+        EXPECT_EQ(model->meshes().at(0).materials.at(0)->shaderName(), c.shader) << c.material;
+    }
 }
 
 TEST(ModelPrototype, namesTheFaultOfABrokenFile) {

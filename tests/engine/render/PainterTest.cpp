@@ -91,5 +91,46 @@ TEST_F(PainterTest, fillsGrowAlongAnAxisOrAroundTheCentre) {
     EXPECT_EQ(shot.pixelFromBottom(140, 60), BLACK);   // lower right
 }
 
+TEST_F(PainterTest, leavesOutThePicturesClearCells) {
+    // 32 x 32 pixels, two to a cell: red in the top-left quarter's corner, blue in the bottom-right one. Only the red
+    // corner's cells are drawn, so the blue, which the cells wrongly call clear, stays off the screen.
+    Image picture(32, 32, {0, 0, 0, 0});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            picture.setPixel(x, y, RED);
+            picture.setPixel(24 + x, 24 + y, BLUE);
+        }
+    auto texture = std::make_shared<Texture>(std::move(picture), "corners");
+    texture->setFilter(TextureFilter::Nearest);
+    std::array<uint16_t, 16> clear;
+    clear.fill(0xffff);
+    for (int row = 0; row < 4; ++row)
+        clear[static_cast<size_t>(row)] = 0xfff0;
+    for (const bool sliced : {false, true}) {
+        SCOPED_TRACE(sliced ? "sliced" : "simple");
+        PaintImage image{texture, {0, 0, 1, 1}, sliced ? glm::vec4(6, 6, 6, 6) : glm::vec4(0)};
+        image.clear = &clear;
+        const Image shot = paint([&](Painter& p) {
+            if (sliced)
+                p.drawSliced({{0, 0}, {64, 48}}, image, glm::vec4(1));
+            else
+                p.drawImage({{0, 0}, {64, 48}}, image, glm::vec4(1));
+        });
+        // The red corner's inner edge, in pixels from the bottom left: 8 of the 32 pixels are a quarter of the width
+        // and height; sliced, 6 of them lie in the 6-unit border and 2 of the middle's 20 in its 52 (36) units.
+        const glm::ivec2 red = sliced ? glm::ivec2(22, 77) : glm::ivec2(32, 72);
+        EXPECT_EQ(shot.pixelFromBottom(2, 94), RED);
+        EXPECT_EQ(shot.pixelFromBottom(red.x - 2, red.y + 2), RED);
+        EXPECT_EQ(shot.pixelFromBottom(red.x + 2, red.y + 2), BLACK);
+        EXPECT_EQ(shot.pixelFromBottom(red.x - 2, red.y - 2), BLACK);
+        EXPECT_EQ(shot.pixelFromBottom(125, 2), BLACK);
+        image.clear = nullptr;
+        EXPECT_EQ(paint([&](Painter& p) {
+                      p.drawImage({{0, 0}, {64, 48}}, image, glm::vec4(1));
+                  }).pixelFromBottom(125, 2),
+                  BLUE);
+    }
+}
+
 } // namespace
 } // namespace vorthane::test

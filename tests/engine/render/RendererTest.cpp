@@ -80,7 +80,8 @@ TEST_F(RenderTest, aPointLightBrightensWhatItReaches) {
 
 TEST_F(RenderTest, fogFadesFarSurfacesIntoTheSkyAtTheHorizon) {
     auto cube = makeCube({0.1f, 0.8f, 0.1f, 1});
-    Material material("Custom/Diffuse");
+    // Bodies, which have a program without fog for draws nearer than its start.
+    Material material("Custom/Lightmap");
     Lighting lighting = dusk();
     lighting.fog = true;
     lighting.fogStart = 5;
@@ -103,6 +104,30 @@ TEST_F(RenderTest, fogFadesFarSurfacesIntoTheSkyAtTheHorizon) {
     renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 0}, SIZE), lighting, items);
     const Image clear = renderer->readPixels();
     EXPECT_GT(distance(clear.pixelFromBottom(SIZE.x / 2, SIZE.y / 2), lighting.skyHorizon), 60);
+
+    // A floor from under the eye out to 23 units, its middle nearer than the fog's start: its far end is fogged all
+    // the same, though the draw as a whole starts in the clear.
+    const glm::mat4 floor = glm::scale(glm::translate(glm::mat4(1), {0, -3.5f, 0}), glm::vec3(8, 1, 40));
+    items = {{cube.get(), 0, &material, floor}};
+    const auto draw = [&](bool fog) {
+        Lighting with = lighting;
+        with.fog = fog;
+        renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 20}, SIZE), with, items);
+        return renderer->readPixels();
+    };
+    const Image misty = draw(true), plain = draw(false);
+    renderer->renderView(viewFrom({0, 0, -3}, {0, 0, 20}, SIZE), lighting, nothing);
+    const Image above = renderer->readPixels();
+    // The floor's far edge: the first row below the middle where it shows.
+    int edge = SIZE.y / 2;
+    while (edge > 0 && plain.pixelFromBottom(SIZE.x / 2, edge) == above.pixelFromBottom(SIZE.x / 2, edge))
+        --edge;
+    ASSERT_GT(edge, 0);
+    const glm::u8vec4 edgeFogged = misty.pixelFromBottom(SIZE.x / 2, edge - 1),
+                      bare = plain.pixelFromBottom(SIZE.x / 2, edge - 1);
+    const glm::u8vec4 behind = above.pixelFromBottom(SIZE.x / 2, edge - 1);
+    EXPECT_LT(glm::compMax(glm::abs(glm::ivec4(edgeFogged) - glm::ivec4(behind))),
+              glm::compMax(glm::abs(glm::ivec4(bare) - glm::ivec4(behind))) - 30);
 }
 
 TEST_F(RenderTest, transparentSurfacesBlendOverWhatIsBehind) {

@@ -7,8 +7,8 @@
 namespace vorthane::test {
 namespace {
 
-// Every shader of the game compiles and links, with and without point lights, so that a typo fails here and not as a
-// magenta model in a screenshot.
+// Every shader of the game compiles and links, with and without point lights and fog, so that a typo fails here and not
+// as a magenta model in a screenshot.
 TEST_F(RenderTest, everyShaderOfTheContentCompiles) {
     const std::filesystem::path folder = VORTHANE_CONTENT_DIR "/Shaders";
     int checked = 0;
@@ -20,7 +20,9 @@ TEST_F(RenderTest, everyShaderOfTheContentCompiles) {
         const int errorsBefore = loggedErrorCount();
         Shader& shader = renderer->shaders().find(name);
         for (int lights : {0, 1, 4})
-            EXPECT_NE(shader.program({lights}), nullptr) << name << " with " << lights << " point lights";
+            for (bool fog : {true, false})
+                EXPECT_NE(shader.program({lights, fog}), nullptr)
+                    << name << " with " << lights << " point lights" << (fog ? "" : ", no fog");
         EXPECT_EQ(loggedErrorCount(), errorsBefore) << name;
         ++checked;
     }
@@ -37,6 +39,9 @@ TEST_F(RenderTest, onlyShadersLitAtTheirVerticesCompileForEachCountOfPointLights
     Shader& body = renderer->shaders().find("Custom/Lightmap");
     EXPECT_TRUE(body.lit());
     EXPECT_NE(body.program({0}), body.program({3}));
+    // Bodies also come without fog; the rest take the one program either way.
+    EXPECT_NE(body.program({0, true}), body.program({0, false}));
+    EXPECT_EQ(spark.program({0, true}), spark.program({0, false}));
 
     renderer->bindTarget(nullptr, {0, 0, SIZE.x, SIZE.y});
     const Image before = renderer->readPixels();

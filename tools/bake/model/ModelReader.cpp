@@ -242,6 +242,9 @@ void ModelReader::readShape(TomlFields& entry, Pending& pending) {
     if (!shape.bands.empty() && shape.shape.kind != ShapeKind::Lathe)
         entry.fail("bands", "only a lathe has bands");
     const bool mirror = entry.flag("mirror", false);
+    shape.oneSide = entry.flag("one_side", false);
+    if (mirror && shape.oneSide)
+        entry.fail("one_side", "a shape cannot be both mirrored and kept to one side");
     for (const glm::mat4& transform : repeats(entry, placement(entry))) {
         shape.shape.transform = transform;
         pending.shapes.push_back(shape);
@@ -361,7 +364,7 @@ void ModelReader::mirrorChain(const std::string& root, Pending& pending) {
                   [&](const PendingShape& shape) { return shape.mirrorImage && chain.contains(shape.bone); });
     const size_t shapes = pending.shapes.size();
     for (size_t index = 0; index < shapes; ++index) {
-        if (!chain.contains(pending.shapes[index].bone))
+        if (!chain.contains(pending.shapes[index].bone) || pending.shapes[index].oneSide)
             continue;
         PendingShape copy = pending.shapes[index];
         copy.bone = chain.at(copy.bone);

@@ -43,6 +43,8 @@ private:
         Place place;
         /// A mirror image made by `mirror`: it moves to the other side's bone where there is one.
         bool mirrorImage = false;
+        /// Set by `one_side`: the mirrored chain leaves it on its own side's bone.
+        bool oneSide = false;
     };
     /// A file's bones and shapes, with names not yet resolved, so that an includer can still recolour and move them.
     struct Pending {

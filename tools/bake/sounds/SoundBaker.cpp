@@ -137,7 +137,7 @@ struct Instrument {
 Samples renderSound(const fs::path& source, std::string_view text) {
     const toml::table root = ContentTable::parse(source, text);
     const ContentTable sound(source, root);
-    sound.allow({"seed", "peak", "loop", "layer", "reverb", "delay"});
+    sound.allow({"seed", "peak", "loop", "low_cut", "layer", "reverb", "delay"});
     const Voice voice = Voice::read(sound);
     const auto seed = static_cast<uint32_t>(sound.integer("seed", 1, 0, UINT32_MAX));
     // A loop lasts exactly its length; what rings past its end comes round to its start, so it repeats without a seam.
@@ -178,7 +178,7 @@ Samples renderMusic(const fs::path& source, std::string_view text) {
             if (!node.is_table())
                 table->fail(node, fmt::format("[instrument.{}] must be a table", name.str()));
             const ContentTable instrument(source, *node.as_table());
-            instrument.allow({"root", "layer", "reverb", "delay"});
+            instrument.allow({"root", "low_cut", "layer", "reverb", "delay"});
             const std::string rootName = instrument.text("root", "A4");
             const std::optional<double> rootFrequency = frequencyOf(rootName);
             if (!rootFrequency)

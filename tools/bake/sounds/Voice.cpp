@@ -284,6 +284,15 @@ void Bus::apply(Samples& samples) const {
             samples[n] += static_cast<float>(reverbMix) * wet;
         }
     }
+    // Last, so that the room's dark ring, which gathers boom, is cut as well.
+    if (lowCut > 0) {
+        // Two sections of the fourth-order Butterworth: flat above the cut, falling 24 dB an octave below it.
+        std::array<Biquad, 2> sections;
+        sections[0].set(Layer::Filter::HighPass, lowCut, 0.5412);
+        sections[1].set(Layer::Filter::HighPass, lowCut, 1.3066);
+        for (float& sample : samples)
+            sample = static_cast<float>(sections[1].step(sections[0].step(sample)));
+    }
 }
 
 Voice Voice::read(const ContentTable& table) {
@@ -292,6 +301,7 @@ Voice Voice::read(const ContentTable& table) {
         voice.layers.push_back(readLayer(layer));
     if (voice.layers.empty())
         table.fail("a sound needs at least one [[layer]]");
+    voice.bus.lowCut = table.number("low_cut", 0, 0, 2000);
     if (const std::optional<ContentTable> reverb = table.table("reverb")) {
         reverb->allow({"mix", "room", "damp"});
         voice.bus.reverbMix = reverb->number("mix", 0.3, 0, 1);

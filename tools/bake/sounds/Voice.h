@@ -57,6 +57,9 @@ struct Layer {
 
 /// Effects on the mix of a voice's layers.
 struct Bus {
+    /// Hz below which a steep high-pass takes the sound and its effects away (0: none): it keeps boom that the ear
+    /// hardly hears from filling the mix and burying the voices and shots over it.
+    double lowCut = 0;
     double reverbMix = 0;
     double reverbRoom = 0.5;
     double reverbDamp = 0.5;

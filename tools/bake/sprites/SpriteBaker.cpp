@@ -163,6 +163,40 @@ Sprite renderSprite(Job& job, const SpriteSource& source, const SheetSettings& s
     }
 }
 
+/// A sprite this large on both sides records which cells of its picture are clear; on smaller ones the quads that
+/// leaving them out would take cost more than the pixels saved.
+constexpr int CLEAR_CELLS_FROM = 96;
+constexpr int CLEAR_GRID = 16;
+
+/// The clear cells of a sprite on a CLEAR_GRID square grid over its picture, one bit a cell (bit 0 the left one) and a
+/// row from the top: a cell is clear when neither its pixels nor the ring just outside them, which filtering at its
+/// edge also reads, have any colour. Nothing when the sprite is small or no cell is clear.
+std::optional<std::array<int, CLEAR_GRID>> clearCells(const Raster& raster) {
+    if (raster.width < CLEAR_CELLS_FROM || raster.height < CLEAR_CELLS_FROM)
+        return std::nullopt;
+    const auto span = [](int cell, int size) {
+        const int from = static_cast<int>(std::floor(static_cast<double>(cell) * size / CLEAR_GRID)) - 1;
+        const int to = static_cast<int>(std::ceil(static_cast<double>(cell + 1) * size / CLEAR_GRID));
+        return std::pair(std::max(from, 0), std::min(to, size - 1));
+    };
+    std::array<int, CLEAR_GRID> rows{};
+    bool any = false;
+    for (int row = 0; row < CLEAR_GRID; ++row)
+        for (int column = 0; column < CLEAR_GRID; ++column) {
+            const auto [top, bottom] = span(row, raster.height);
+            const auto [left, right] = span(column, raster.width);
+            bool clear = true;
+            for (int y = top; y <= bottom && clear; ++y)
+                for (int x = left; x <= right && clear; ++x)
+                    clear = (raster.at(x, y) >> 24) == 0;
+            if (clear) {
+                rows[static_cast<size_t>(row)] |= 1 << column;
+                any = true;
+            }
+        }
+    return any ? std::optional(rows) : std::nullopt;
+}
+
 /// Copies a sprite onto the sheet, repeating its edge pixels `extrude` times outwards so that filtering at its edge
 /// reads its own colours and not its neighbour's.
 void place(Raster& sheet, const Raster& sprite, int left, int top, int extrude) {
@@ -214,6 +248,8 @@ void bakeSheet(Job& job, const fs::path& settingsFile, const SheetSettings& sett
             {"border", {{"left", px(left)}, {"top", px(top)}, {"right", px(right)}, {"bottom", px(bottom)}}},
             {"pivot", {{"x", sprite.settings.pivot[0]}, {"y", sprite.settings.pivot[1]}}},
         };
+        if (const auto clear = clearCells(sprite.raster))
+            entries[sprite.name]["clear"] = *clear;
     }
     for (const auto& [alias, target] : settings.aliases)
         if (entries.contains(target))
