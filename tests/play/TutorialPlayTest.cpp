@@ -233,6 +233,38 @@ TEST_F(TutorialPlayTest, QuittingAtAnyStepAndStartingAgainStillEndsTheTour) {
     }
 }
 
+/// Starts the game on `data`, plays the tour until that step, fights on in the battle it leads to for a while, and
+/// then dies with the process, as when the game is killed: nothing is closed or saved on the way out.
+[[noreturn]] void killInBattle(const std::filesystem::path& data, int step) {
+    bool inBattle = false;
+    {
+        NewPlayer player(data);
+        if (player.playUntil(step) && player.ask("wait Canvas/MainUI 30")["ok"] == true) {
+            for (int i = 0; i < 20; ++i)
+                player.act();
+            inBattle = player.state().value("scene", "") == "Hexmarrow" && player.step() == step;
+        }
+        if (!inBattle)
+            std::fprintf(stderr, "no battle at step %d (now %d)\n", step, player.step());
+        std::fflush(stderr);
+        std::_Exit(inBattle ? 0 : 1);
+    }
+}
+
+// A guided battle cut short by killing the game is met again on the next start, not counted as won: the tour goes
+// back to the highlight that starts it, and the battle that follows is the guided one.
+TEST_F(TutorialPlayTest, AGuidedBattleCutShortByKillingTheGameIsFoughtAgain) {
+    testing::ScratchDir data;
+    ASSERT_EXIT(killInBattle(data / "data", 4), ::testing::ExitedWithCode(0), "");
+    NewPlayer player(data / "data");
+    player.ask("run 1");
+    ASSERT_EQ(player.step(), 0) << player.state().dump();
+    ASSERT_TRUE(player.playUntil(4)) << "stalled at step " << player.step();
+    EXPECT_EQ(player.ask("wait Canvas/Tutorial/AimPanel 30")["ok"], true) << "the battle teaches aiming once more";
+    EXPECT_TRUE(player.playUntil(20)) << "stalled at step " << player.step();
+    EXPECT_GE(player.state()["lastOpenStage"], 3) << "the tour's two stages were cleared";
+}
+
 // The boss keeps its wounds between attempts inside its 30 minutes; a paid re-entry ends the wait, so turning back at
 // the list of carried guns costs nothing more; and when the 30 minutes are over the boss leaves.
 TEST_F(TutorialPlayTest, TheBossIsFoughtTwiceInsideItsHalfHourAndThenLeaves) {

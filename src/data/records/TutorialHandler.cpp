@@ -4,6 +4,7 @@
 
 #include "data/GlobalData.h"
 #include "data/records/BossHandler.h"
+#include "data/records/StageSaveData.h"
 #include "data/records/WeaponSaveData.h"
 #include "foundation/Log.h"
 
@@ -33,7 +34,12 @@ void TutorialHandler::normalise() {
             weapon->setLevelUpEndTime(0);
         }
     };
-    if (iState <= STEP1_3) {
+    // Step 4 is saved as the first guided battle starts, and the lobby moves it on once that battle has ended. The
+    // battle's end is saved as a play of the first stage, so without one the game was closed during the battle, and
+    // the player meets it again from the chapter's start rather than being told it was won.
+    const StageDataUnit* firstStage = GlobalData::getStageHandler().getStageData(0, 0);
+    const bool firstBattleEnded = firstStage && firstStage->getPlayCount() > 0;
+    if (iState <= STEP1_3 || (iState == STEP1_4 && !firstBattleEnded)) {
         iState = STEP1_0;
     } else if (iState <= STEP3_4) {
         iState = STEP2_0;

@@ -171,9 +171,23 @@ TEST(Weapons, NeedTheirPairForAClassUp) {
 }
 
 TEST(Tutorial, ReplaysAnInterruptedChapter) {
-    for (const auto& [stored, loaded] : std::initializer_list<std::pair<int, int>>{
-             {3, 0}, {4, 5}, {13, 5}, {14, 15}, {17, 15}, {18, 19}, {19, 19}, {20, 20}}) {
+    struct Case {
+        int stored;
+        bool firstStagePlayed; // the first guided battle's end was saved
+        int loaded;
+    };
+    for (const auto& [stored, firstStagePlayed, loaded] : std::initializer_list<Case>{{3, true, 0},
+                                                                                      {4, false, 0},
+                                                                                      {4, true, 5},
+                                                                                      {13, true, 5},
+                                                                                      {14, true, 15},
+                                                                                      {17, true, 15},
+                                                                                      {18, true, 19},
+                                                                                      {19, true, 19},
+                                                                                      {20, false, 20}}) {
         testing::newGame();
+        if (firstStagePlayed)
+            GlobalData::getStageHandler().getStageData(0, 0)->plusPlayCount(1);
         TutorialHandler& tutorial = GlobalData::getTutorialHandler();
         tutorial.setState(stored);
         DataQueue queue(tutorial.getSaveSize());
@@ -181,7 +195,7 @@ TEST(Tutorial, ReplaysAnInterruptedChapter) {
         GlobalData::getWeaponHandler().getWeaponDataByID(WeaponDefine::K_9)->setLevel(6);
         GlobalData::getBossHandler().init(99, 0, 5, 5, 7);
         tutorial.load(queue);
-        EXPECT_EQ(tutorial.getState(), loaded) << stored;
+        EXPECT_EQ(tutorial.getState(), loaded) << stored << (firstStagePlayed ? " after the first stage" : "");
         if (stored == 16 || stored == 14) {
             EXPECT_EQ(GlobalData::getWeaponHandler().getWeaponDataByID(WeaponDefine::K_9)->getLevel(), 2);
             EXPECT_EQ(GlobalData::getBossHandler().getBossCount(), 1);
