@@ -4,8 +4,8 @@ targets of the balance table.
 
 Each career starts from a new game, plays the six areas' stages in order and retries a lost stage. Between battles
 it takes what its missions have earned, through the mission window, and spends its coins as a player would, through
-the driver's `weapon` command (the weapon page's own purchases): a gun it can buy first, then a level-up of its
-weakest carried gun, for as long as the coins last.
+the driver's `weapon` command (the weapon page's own purchases): repairs, the roster's next gun, carried first, as
+soon as it can pay for it, then level-ups of the gun in hand.
 
     bench/balance/career.py --drive build/release/bin/vorthane-drive [--seeds 20] [--jobs 6] [--areas 6]
 """
@@ -20,7 +20,9 @@ from concurrent.futures import ThreadPoolExecutor
 
 STAGES = 20
 MAX_TRIES = 6
-GUNS = range(0, 60)  # every weapon id the record may hold; the shop refuses the ones it does not sell
+# The weapon page's roster, each gun a step up from the one before, by weapon id.
+ROSTER = [10, 0, 11, 15, 9, 12, 13, 19, 17, 8, 18, 16, 1, 7, 2, 6, 5, 14, 3, 4]
+COLT = 0
 
 
 class Drive:
@@ -127,12 +129,32 @@ def collect(d):
 
 
 def spend(d):
+    """Spends as a player who wants the next gun: mends worn guns, buys the roster's next gun as soon as the coins
+    reach it and carries it first, then levels the gun in hand while the coins last. The Colt goes last, as the
+    gun that never runs dry and so the one auto-play keeps once it reaches it."""
     collect(d)
-    for gun in GUNS:
-        d(f"weapon buy {gun}")
+    guns = carried(d("state"))
+    for gun, _ in guns:
+        d(f"weapon repair {gun}")
+    owned = {gun for gun, _ in guns}
+    bought = False
+    for gun in ROSTER:
+        if gun in owned:
+            continue
+        if not d(f"weapon buy {gun}").get("ok"):
+            break  # saves for it
+        owned.add(gun)
+        bought = True
+    if bought:
+        order = sorted((g for g in owned if g != COLT), key=ROSTER.index, reverse=True) + [COLT]
+        for gun in order[1:]:
+            d(f"weapon select {gun}")  # put down all but the newest...
+        for gun in order[1:]:
+            d(f"weapon select {gun}")  # ...and take the rest up again behind it
+    d("run 0.1")
     while True:
-        guns = sorted(carried(d("state")), key=lambda g: g[1])
-        if not any(d(f"weapon levelup {gun}").get("ok") for gun, _ in guns):
+        guns = carried(d("state"))
+        if not guns or not d(f"weapon levelup {guns[0][0]}").get("ok"):
             break
         d("run 0.1")  # the lobby's timer completes the level-up
 

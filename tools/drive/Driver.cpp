@@ -438,7 +438,7 @@ struct Driver::Commands {
     }
 
     static void weapon(Driver&, const Words& words, Json& answer) {
-        expectCount(words, 2, 2, "weapon buy|levelup ID");
+        expectCount(words, 2, 2, "weapon buy|levelup|repair|select ID");
         if (const auto error = spendOnWeapon(words[0], words[1]))
             throw Failure{*error};
         answer["weapon"] = words[1];

@@ -151,13 +151,21 @@ std::optional<std::string> spendOnWeapon(std::string_view action, std::string_vi
         BuyWeaponPacket().send(int(*id), &stream);
     else if (action == "levelup")
         LevelUpWeaponPacket().send(int(*id), weapon->getLevel(), &stream);
+    else if (action == "repair" && weapon->isState(WeaponDefine::STATE_HAVE) && weapon->getDurability() < 1)
+        RepairWeaponPacket().send(int(*id), stream);
+    else if (action == "select" && weapon->isState(WeaponDefine::STATE_HAVE))
+        SelectWeaponPacket().send(int(*id), stream);
+    else if (action == "select" || action == "repair")
+        return weapon->isState(WeaponDefine::STATE_HAVE) ? "the gun needs no repair" : "the gun is not owned";
     else
-        return "ACTION is buy or levelup";
+        return "ACTION is buy, levelup, repair or select";
     stream.InitGetPos();
     if (stream.GetDataSize() < 4 || stream.GetInt() != PacketDefine::SUCCESS)
         return stream.GetString().value_or("the shop refused");
     if (action == "levelup" && weapon->getLevelUpEndTime() > 0)
         weapon->setLevelUpEndTime(Times::getNowTime() - 1);
+    if (action == "repair" && weapon->getRepairEndTime() > 0)
+        weapon->setRepairEndTime(Times::getNowTime() - 1);
     DataStoreHandler::save();
     return std::nullopt;
 }

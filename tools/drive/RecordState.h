@@ -16,8 +16,9 @@ void describeRecord(Value& state);
 void describeLobby(Value& state);
 /// Sets one value of the record and saves; an error message for an unknown key or a value it cannot take.
 std::optional<std::string> setRecord(std::string_view key, std::string_view value);
-/// Buys a gun, or pays its next level-up, at the shop's price as the weapon page's YES would; a level-up's wait is
-/// over at once, and the lobby's timer completes it on its next frame. An error message when the shop refuses.
+/// Buys a gun, or pays its next level-up or its repair, at the shop's price as the weapon page's YES would; the wait is
+/// over at once, and the lobby's timer completes it on its next frame. `select` takes an owned gun into the carried
+/// set at its end, or out of it, as the weapon page's carry toggle does. An error message when the shop refuses.
 std::optional<std::string> spendOnWeapon(std::string_view action, std::string_view weaponId);
 
 } // namespace vorthane::drive
