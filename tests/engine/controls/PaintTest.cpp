@@ -71,9 +71,11 @@ protected:
         Resources::setRoot(root);
         SpriteSheets::clear();
 
-        openWindow({1280, 720});
+        openWindow(windowSize());
         buildWindow();
     }
+    /// The window the sample is painted in; each test opens one, so that no drawing context outlives another.
+    virtual glm::ivec2 windowSize() const { return {1280, 720}; }
     void TearDown() override {
         InterfaceTest::TearDown();
         SpriteSheets::clear();
@@ -249,8 +251,12 @@ TEST_F(PaintTest, ASampleWindowShowsEveryScriptAndClipsItsList) {
     EXPECT_GT(middle.r, 60);
 }
 
-TEST_F(PaintTest, TheSameWindowOnAFullHdScreen) {
-    openWindow({1920, 1080});
+class PaintOnFullHdTest : public PaintTest {
+protected:
+    glm::ivec2 windowSize() const override { return {1920, 1080}; }
+};
+
+TEST_F(PaintOnFullHdTest, TheSameWindowOnAFullHdScreen) {
     Screen::setSize(glm::vec2(renderer->pixelSize()));
     frame();
     vorthane::Image shot = shoot("sample-window-1080.png");
