@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include <toml++/toml.h>
 
 #include "app/GameContent.h"
@@ -55,6 +57,10 @@ GameSettings readGameSettings(const std::filesystem::path& file) {
 }
 
 Game::Game(GameOptions options) : mOptions(std::move(options)) {
+    // Loading makes and frees many large buffers (decoded images, sounds, the driver's shader builds). Left to itself,
+    // the allocator raises the size it maps from the system after each one is freed, and later buffers of that size
+    // stay on its heap, where the gaps they leave are never given back. A fixed size keeps them apart.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     if (mOptions.dataDir.empty())
         mOptions.dataDir = defaultDataDir();
     if (mOptions.settingsFile.empty())

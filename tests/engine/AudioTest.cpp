@@ -1,5 +1,7 @@
 #include "EngineTest.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -104,6 +106,52 @@ TEST_F(AudioTest, ManyLoudVoicesAtOnceAreTurnedDownRatherThanClipped) {
     const int loudest = peak(output);
     EXPECT_LE(loudest, static_cast<int>(Limiter::CEILING * 32768) + 1);
     EXPECT_GT(loudest, 25000);
+}
+
+TEST_F(AudioTest, AMonoClipSoundsAlikeOnBothSidesForItsWholeLength) {
+    const std::filesystem::path output = mFolder / "mono.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        Audio audio;
+        ASSERT_FALSE(audio.silent());
+        const Voice voice = audio.play("Sounds/Beep");
+        for (int i = 0; i < 50 && audio.playing(voice); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(audio.playing(voice));
+    }
+    std::ifstream in(output, std::ios::binary);
+    std::vector<std::array<int16_t, 2>> frames;
+    for (std::array<int16_t, 2> frame{}; in.read(reinterpret_cast<char*>(frame.data()), sizeof(frame));)
+        frames.push_back(frame);
+    const auto first = std::find_if(frames.begin(), frames.end(), [](const auto& frame) { return frame[0] != 0; });
+    ASSERT_NE(first, frames.end());
+    size_t sounding = 0, unequal = 0, flips = 0;
+    for (auto frame = first; frame != frames.end(); ++frame) {
+        unequal += (*frame)[0] != (*frame)[1];
+        sounding += std::abs((*frame)[0]) > 4000;
+        flips += frame != first && ((*frame)[0] > 0) != ((*(frame - 1))[0] > 0) && std::abs((*frame)[0]) > 4000;
+    }
+    // Beep: 0.3 s of a square wave that turns over every 50 samples.
+    EXPECT_EQ(unequal, 0U);
+    EXPECT_NEAR(static_cast<double>(sounding), 0.3 * 44100, 50);
+    EXPECT_NEAR(static_cast<double>(flips), 0.3 * 44100 / 50, 2);
+}
+
+TEST_F(AudioTest, AVolumeAboveOneStillAmplifiesTheNextSoundOfAChannel) {
+    const std::filesystem::path output = mFolder / "again.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        Audio audio;
+        ASSERT_FALSE(audio.silent());
+        for (const float volume : {1.0f, 2.0f}) {
+            const Voice voice = audio.play("Sounds/Beep", volume);
+            for (int i = 0; i < 50 && audio.playing(voice); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    EXPECT_NEAR(peak(output), 16000, 400);
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {

@@ -36,11 +36,8 @@ void MainCamera::onCreate() {
                                                    "Custom/TransparentLightmapDissolve",
                                                    "Custom/TransparentDissolve",
                                                    "Particles/Additive",
-                                                   "Particles/AdditiveTexture",
                                                    "Particles/Alpha",
-                                                   "Particles/AlphaTexture",
                                                    "Particles/Spark",
-                                                   "Unlit/Shadow",
                                                    "Unlit/Transparent"};
     static constexpr std::string_view SCREEN_PASSES[] = {"Custom/PPE_Blur", "Custom/PPE_Overlay", "Custom/PPE_Ripple",
                                                          "Custom/PPE_Shockwave", "Blit"};

@@ -1,8 +1,11 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,6 +28,35 @@ Audio* sCurrent = nullptr;
 void shrink(Mix_Chunk& chunk) {
     if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen))
         chunk.abuf = static_cast<Uint8*>(fitted);
+}
+
+/// The longest mono clip kept as one side: longer ones stay in the device's stereo (none of the game's is).
+constexpr size_t MONO_FRAMES_AT_MOST = size_t{RATE} * 30;
+constexpr size_t STEREO_FRAME_BYTES = OUTPUT_CHANNELS * sizeof(int16_t);
+
+/// Silence as long as the longest mono clip, in the device's format. A mono clip plays as a chunk of it, of the
+/// clip's length, which its channel overwrites with the clip's samples (spread). Only ever read, its pages stay the
+/// kernel's one page of zeros: it takes no memory.
+const Uint8* silence() {
+    static const std::unique_ptr<Uint8, decltype(&SDL_free)> zeros(
+        static_cast<Uint8*>(SDL_calloc(MONO_FRAMES_AT_MOST, STEREO_FRAME_BYTES)), SDL_free);
+    return zeros.get();
+}
+
+/// The samples of a stereo clip whose two sides are the same throughout, one side of them; none otherwise.
+std::vector<int16_t> monoSamples(const Mix_Chunk& chunk) {
+    const size_t frames = chunk.alen / STEREO_FRAME_BYTES;
+    if (frames == 0 || frames > MONO_FRAMES_AT_MOST)
+        return {};
+    std::vector<int16_t> mono(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        std::array<int16_t, OUTPUT_CHANNELS> sides{};
+        std::memcpy(sides.data(), chunk.abuf + i * STEREO_FRAME_BYTES, sizeof(sides));
+        if (sides[0] != sides[1])
+            return {};
+        mono[i] = sides[0];
+    }
+    return mono;
 }
 
 /// Whether a clip streams from its file.
@@ -55,6 +87,8 @@ void limit(int, void* stream, int length, void* data) {
 
 struct Audio::Chunk {
     Mix_Chunk* data = nullptr;
+    /// A mono clip's samples, which `data` plays as silence of their length; empty for a stereo clip.
+    std::vector<int16_t> mono;
     ~Chunk() {
         if (data)
             Mix_FreeChunk(data);
@@ -69,6 +103,21 @@ struct Audio::Stream {
     }
 };
 
+/// Puts a mono clip's samples, on both sides, in place of the silence its channel plays.
+void Audio::spread(int, void* stream, int length, void* data) {
+    Channel& slot = *static_cast<Channel*>(data);
+    if (slot.mono.empty())
+        return;
+    auto* out = static_cast<int16_t*>(stream);
+    const size_t frames = static_cast<size_t>(length) / STEREO_FRAME_BYTES;
+    for (size_t i = 0; i < frames; ++i) {
+        // A looped clip starts over where its silence does.
+        if (slot.monoAt >= slot.mono.size())
+            slot.monoAt = 0;
+        out[2 * i] = out[2 * i + 1] = slot.mono[slot.monoAt++];
+    }
+}
+
 Audio::Audio() {
     sCurrent = this;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -82,8 +131,6 @@ Audio::Audio() {
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(VOICES);
-    for (int channel = 0; channel < VOICES; ++channel)
-        Mix_RegisterEffect(channel, amplify, nullptr, &mChannels[static_cast<size_t>(channel)].gain);
     Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &mLimiter);
     mOpen = true;
 }
@@ -117,7 +164,14 @@ Audio::Chunk* Audio::chunk(std::string_view clip) {
         loaded->data = Mix_LoadWAV(file->c_str());
         if (!loaded->data)
             logWarning("cannot read sound {}: {}", clip, Mix_GetError());
-        else if (loaded->data->allocated)
+        else if (std::vector<int16_t> mono = silence() ? monoSamples(*loaded->data) : std::vector<int16_t>();
+                 !mono.empty()) {
+            // Half the memory, the same sound: the two sides are spread from one as the mixer goes.
+            Mix_FreeChunk(loaded->data);
+            loaded->data =
+                Mix_QuickLoad_RAW(const_cast<Uint8*>(silence()), static_cast<Uint32>(mono.size() * STEREO_FRAME_BYTES));
+            loaded->mono = std::move(mono);
+        } else if (loaded->data->allocated)
             shrink(*loaded->data);
     } else
         logWarning("missing sound {}", clip);
@@ -191,6 +245,14 @@ Voice Audio::play(std::string_view clip, float volume, bool loop) {
     Channel& slot = mChannels[static_cast<size_t>(channel)];
     slot.volume = std::max(volume, 0.0f);
     applyVolume(channel);
+    // Set while the channel is quiet: the mixer reads them only once it plays.
+    slot.mono = found->mono;
+    slot.monoAt = 0;
+    // The mixer drops a channel's steps whenever its sound ends, so each sound brings them again: the clip's samples
+    // first, then what is louder than the mixer's volume.
+    Mix_UnregisterAllEffects(channel);
+    Mix_RegisterEffect(channel, spread, nullptr, &slot);
+    Mix_RegisterEffect(channel, amplify, nullptr, &slot.gain);
     if (Mix_PlayChannel(channel, found->data, loop ? -1 : 0) != channel)
         return NO_VOICE;
     return ++slot.generation * SLOTS + channel;

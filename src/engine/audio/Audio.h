@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,7 +59,12 @@ private:
         std::atomic<float> gain = 1;
         int64_t generation = 0;
         float volume = 1;
+        /// The mono clip it plays, with the next of its samples, read as the mixer goes; empty for a stereo one.
+        std::span<const int16_t> mono;
+        size_t monoAt = 0;
     };
+    /// The mixer's step for a channel that plays a mono clip: see Audio.cpp.
+    static void spread(int channel, void* stream, int length, void* data);
 
     Chunk* chunk(std::string_view clip);
     Voice playMusic(std::string_view clip, float volume, bool loop);
