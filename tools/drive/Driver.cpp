@@ -444,6 +444,15 @@ struct Driver::Commands {
         answer["weapon"] = words[1];
     }
 
+    static void item(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "item buy ID");
+        if (words[0] != "buy")
+            throw Failure{"usage: item buy ID"};
+        if (const auto error = buyItem(words[1]))
+            throw Failure{*error};
+        answer["item"] = words[1];
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -489,7 +498,7 @@ struct Driver::Commands {
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
             {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},       {"weapon", weapon},
-            {"wave", wave},
+            {"item", item},     {"wave", wave},
         };
         return commands;
     }
