@@ -453,6 +453,15 @@ struct Driver::Commands {
         answer["item"] = words[1];
     }
 
+    static void shop(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "shop coins ROW");
+        if (words[0] != "coins")
+            throw Failure{"usage: shop coins ROW"};
+        if (const auto error = buyCoins(words[1]))
+            throw Failure{*error};
+        answer["row"] = words[1];
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -498,7 +507,7 @@ struct Driver::Commands {
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
             {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},       {"weapon", weapon},
-            {"item", item},     {"wave", wave},
+            {"item", item},     {"shop", shop},     {"wave", wave},
         };
         return commands;
     }

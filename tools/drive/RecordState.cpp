@@ -196,4 +196,19 @@ std::optional<std::string> buyItem(std::string_view itemId) {
     return std::nullopt;
 }
 
+std::optional<std::string> buyCoins(std::string_view row) {
+    const std::optional<int64_t> index = integer(row);
+    if (!GlobalData::isInit())
+        GlobalData::Init();
+    ChargeData::init();
+    if (!index || *index < 0 || *index >= ChargeData::getCoinShop().getCount())
+        return "ROW is a row of the shop's coin tab, from 0";
+    DataQueue stream(125);
+    BuyShopItemPacket().send(3, int(*index), 0, stream);
+    stream.InitGetPos();
+    if (stream.GetDataSize() < 4 || stream.GetInt() != PacketDefine::SUCCESS)
+        return stream.GetString().value_or("the shop refused");
+    return std::nullopt;
+}
+
 } // namespace vorthane::drive

@@ -23,5 +23,7 @@ std::optional<std::string> spendOnWeapon(std::string_view action, std::string_vi
 /// Buys one battle item (ids 1 to 9), or the next level of a level item, at the shop's price as the item window's YES
 /// would. An error message when the shop refuses or the level item is at its cap.
 std::optional<std::string> buyItem(std::string_view itemId);
+/// Buys a coin pack for diamonds, a row of the shop's coin tab from the top, as the shop's YES would.
+std::optional<std::string> buyCoins(std::string_view row);
 
 } // namespace vorthane::drive
