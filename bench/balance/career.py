@@ -3,13 +3,12 @@
 targets of the balance table.
 
 Each career starts from a new game, plays the six areas' stages in order and retries a lost stage. Between battles
-it takes what its missions have earned, through the mission window, turns its diamonds into coins through the shop's
-coin tab (the driver's `shop` command), and spends its coins as a player would, through
-the driver's `weapon` command (the weapon page's own purchases): repairs, the roster's next gun, carried first, as
-soon as it can pay for it, then a third of what the battle earned on the battle items' levels (health, power, points) through
-the driver's `item` command (the item window's own purchase), and the rest on level-ups of the gun in hand. Before
-the closing survival game it spends all it has left in that game's item window: grenades, bullet time and shields up
-to the three a battle takes, a magazine and a critical, then item levels.
+it takes what its missions have earned, through the mission window, and spends as a player would, through the
+game's own purchases: its diamonds on the shop's coin packs (the driver's `shop` command); through the weapon page
+(`weapon`), repairs and the roster's next gun, carried first, as soon as it can pay for it; a third of what the
+battle earned on the battle items' levels (health, power, points) through the item window (`item`); the rest on
+level-ups of the gun in hand. Before the closing survival game it spends all it has left in that game's item
+window: grenades, bullet time and shields up to the three a battle takes, a magazine and a critical, then levels.
 
     bench/balance/career.py --drive build/release/bin/vorthane-drive [--seeds 20] [--jobs 6] [--areas 6]
 """
@@ -174,10 +173,10 @@ def change_diamonds(d):
 
 
 def spend(d):
-    """Spends as a player who wants the next gun: mends worn guns, buys the roster's next gun as soon as the coins
-    reach it and carries it first (the diamonds turned into coins), puts a third of the battle's earnings into item levels, then levels the gun in
-    hand while the coins last. The Colt goes last, as the gun that never runs dry and so the one auto-play keeps once
-    it reaches it."""
+    """Spends as a player who wants the next gun: turns the diamonds into coins, mends worn guns, buys the roster's
+    next gun as soon as the coins reach it and carries it first, puts a third of the battle's earnings into item
+    levels, then levels the gun in hand while the coins last. The Colt goes last, as the gun that never runs dry and
+    so the one auto-play keeps once it reaches it."""
     collect(d)
     change_diamonds(d)
     earned = d("state").get("coins", 0) - d.left
@@ -239,7 +238,8 @@ def career(drive, seed, areas):
                         break
         before_survival(d)
         late = d("state")
-        out["survival_items"], out["late_coins"], out["late_diamonds"] = late.get("items"), late.get("coins"), late.get("diamonds")
+        out["survival_items"] = late.get("items")
+        out["late_coins"], out["late_diamonds"] = late.get("coins"), late.get("diamonds")
         _, _, battle = play(d, "SURVIVAL", 0, 0, 3600)
         out["survival_late"] = battle.get("score", 0)
         out["survival_late_wave"] = battle.get("wave", 0)
