@@ -3,9 +3,12 @@
 targets of the balance table.
 
 Each career starts from a new game, plays the six areas' stages in order and retries a lost stage. Between battles
-it takes what its missions have earned, through the mission window, and spends its coins as a player would, through
-the driver's `weapon` command (the weapon page's own purchases): repairs, the roster's next gun, carried first, as
-soon as it can pay for it, then level-ups of the gun in hand.
+it takes what its missions have earned, through the mission window, and spends as a player would, through the
+game's own purchases: its diamonds on the shop's coin packs (the driver's `shop` command); through the weapon page
+(`weapon`), repairs and the roster's next gun, carried first, as soon as it can pay for it; a third of what the
+battle earned on the battle items' levels (health, power, points) through the item window (`item`); the rest on
+level-ups of the gun in hand. Before the closing survival game it spends all it has left in that game's item
+window: grenades, bullet time and shields up to the three a battle takes, a magazine and a critical, then levels.
 
     bench/balance/career.py --drive build/release/bin/vorthane-drive [--seeds 20] [--jobs 6] [--areas 6]
 """
@@ -23,10 +26,17 @@ MAX_TRIES = 6
 # The weapon page's roster, each gun a step up from the one before, by weapon id.
 ROSTER = [10, 0, 11, 15, 9, 12, 13, 19, 17, 8, 18, 16, 1, 7, 2, 6, 5, 14, 3, 4]
 COLT = 0
+# The battle items by id: the three level items, and the counts a battle takes (at most three of each of the first
+# three, one of the others).
+HEALTH, POWER, POINT = 1, 2, 3
+LEVEL_ITEMS = {HEALTH: 700, POWER: 1000, POINT: 800}  # the item window's price per level
+SURVIVAL_COUNTS = {4: 3, 5: 3, 7: 3, 6: 1, 8: 1}
+COIN_PACKS = [100, 500, 1100, 2400, 4800]  # the diamonds each row of the shop's coin tab asks
 
 
 class Drive:
     def __init__(self, drive, seed, data):
+        self.left = 0  # the coins the last spending left, so that each battle's earnings are known
         self.p = subprocess.Popen([drive, "--data-dir", data, "--seed", str(seed), "--offline"],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                   text=True, bufsize=1)
@@ -128,11 +138,48 @@ def collect(d):
     d("gone MissionWindow 1")
 
 
-def spend(d):
-    """Spends as a player who wants the next gun: mends worn guns, buys the roster's next gun as soon as the coins
-    reach it and carries it first, then levels the gun in hand while the coins last. The Colt goes last, as the
-    gun that never runs dry and so the one auto-play keeps once it reaches it."""
+def items(state):
+    return [int(x) for x in state.get("items", "").split(",") if x]
+
+
+def level_items(d, budget):
+    """Buys the cheapest next level of the health, power and point items while it fits in the budget."""
+    while True:
+        held = items(d("state"))
+        price, item = min((LEVEL_ITEMS[i] * held[i - 1], i) for i in LEVEL_ITEMS)
+        if price > budget or not d(f"item buy {item}").get("ok"):
+            return
+        budget -= price
+
+
+def before_survival(d):
+    """Spends everything left in the survival item window: the counts a battle takes, then item levels."""
     collect(d)
+    held = items(d("state"))
+    for item, most in SURVIVAL_COUNTS.items():
+        for _ in range(most - held[item - 1]):
+            if not d(f"item buy {item}").get("ok"):
+                break
+    level_items(d, d("state").get("coins", 0))
+
+
+def change_diamonds(d):
+    """Buys the largest coin pack the diamonds reach, while they reach one."""
+    while True:
+        diamonds = d("state").get("diamonds", 0)
+        row = max((r for r, price in enumerate(COIN_PACKS) if price <= diamonds), default=None)
+        if row is None or not d(f"shop coins {row}").get("ok"):
+            return
+
+
+def spend(d):
+    """Spends as a player who wants the next gun: turns the diamonds into coins, mends worn guns, buys the roster's
+    next gun as soon as the coins reach it and carries it first, puts a third of the battle's earnings into item
+    levels, then levels the gun in hand while the coins last. The Colt goes last, as the gun that never runs dry and
+    so the one auto-play keeps once it reaches it."""
+    collect(d)
+    change_diamonds(d)
+    earned = d("state").get("coins", 0) - d.left
     guns = carried(d("state"))
     for gun, _ in guns:
         d(f"weapon repair {gun}")
@@ -151,12 +198,14 @@ def spend(d):
             d(f"weapon select {gun}")  # put down all but the newest...
         for gun in order[1:]:
             d(f"weapon select {gun}")  # ...and take the rest up again behind it
+    level_items(d, min(earned / 3, d("state").get("coins", 0)))
     d("run 0.1")
     while True:
         guns = carried(d("state"))
         if not guns or not d(f"weapon levelup {guns[0][0]}").get("ok"):
             break
         d("run 0.1")  # the lobby's timer completes the level-up
+    d.left = d("state").get("coins", 0)
 
 
 def career(drive, seed, areas):
@@ -187,6 +236,10 @@ def career(drive, seed, areas):
                     if cleared:
                         out["first_boss_tries"] = tries
                         break
+        before_survival(d)
+        late = d("state")
+        out["survival_items"] = late.get("items")
+        out["late_coins"], out["late_diamonds"] = late.get("coins"), late.get("diamonds")
         _, _, battle = play(d, "SURVIVAL", 0, 0, 3600)
         out["survival_late"] = battle.get("score", 0)
         out["survival_late_wave"] = battle.get("wave", 0)

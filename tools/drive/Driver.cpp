@@ -444,6 +444,24 @@ struct Driver::Commands {
         answer["weapon"] = words[1];
     }
 
+    static void item(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "item buy ID");
+        if (words[0] != "buy")
+            throw Failure{"usage: item buy ID"};
+        if (const auto error = buyItem(words[1]))
+            throw Failure{*error};
+        answer["item"] = words[1];
+    }
+
+    static void shop(Driver&, const Words& words, Json& answer) {
+        expectCount(words, 2, 2, "shop coins ROW");
+        if (words[0] != "coins")
+            throw Failure{"usage: shop coins ROW"};
+        if (const auto error = buyCoins(words[1]))
+            throw Failure{*error};
+        answer["row"] = words[1];
+    }
+
     static void quit(Driver& driver, const Words& words, Json&) {
         expectCount(words, 0, 0, "quit");
         Engine::instance().requestQuit();
@@ -489,7 +507,7 @@ struct Driver::Commands {
             {"back", back},     {"focus", focus},   {"clock", clock}, {"buttons", buttons}, {"texts", texts},
             {"state", state},   {"expect", expect}, {"shot", shot},   {"draw", draw},       {"quit", quit},
             {"battle", battle}, {"wheel", wheel},   {"set", set},     {"drag", drag},       {"weapon", weapon},
-            {"wave", wave},
+            {"item", item},     {"shop", shop},     {"wave", wave},
         };
         return commands;
     }

@@ -15,6 +15,7 @@
 #include "data/seams/DataSeams.h"
 #include "data/store/DataStoreHandler.h"
 #include "data/transactions/PacketData.h"
+#include "data/transactions/ShopPackets.h"
 #include "data/transactions/WeaponPackets.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Objects.h"
@@ -58,6 +59,12 @@ void describeRecord(Value& state) {
             carried += (carried.empty() ? "" : ",") + std::to_string(weapon->getID()) + ":" +
                        std::to_string(weapon->getLevel());
     state.set("carried", Value(carried));
+    // The nine battle items in item id order: the health, power and point levels, then the counts.
+    const ItemDataUnit& items = GlobalData::getItemData();
+    std::string held;
+    for (int id = 1; id <= ItemDefine::MAX_ITEM; ++id)
+        held += (id == 1 ? "" : ",") + std::to_string(items.get(id));
+    state.set("items", Value(held));
     state.set("cards", Value(GlobalData::getCardData().getCardCount()));
     const BossHandler& boss = GlobalData::getBossHandler();
     Value raid = Value::object();
@@ -167,6 +174,40 @@ std::optional<std::string> spendOnWeapon(std::string_view action, std::string_vi
     if (action == "repair" && weapon->getRepairEndTime() > 0)
         weapon->setRepairEndTime(Times::getNowTime() - 1);
     DataStoreHandler::save();
+    return std::nullopt;
+}
+
+std::optional<std::string> buyItem(std::string_view itemId) {
+    const std::optional<int64_t> id = integer(itemId);
+    if (!id || *id < 1 || *id > ItemDefine::MAX_ITEM)
+        return "ID is an item id from 1 to 9";
+    if (!GlobalData::isInit())
+        GlobalData::Init();
+    ItemDataUnit& items = GlobalData::getItemData();
+    // The item window offers no purchase for a level item at its cap.
+    if (items.isMaxValue(int(*id)))
+        return "the item is at its highest level";
+    ChargeData::init();
+    DataQueue stream(125);
+    BuyItemPacket().send(int(*id), items.getLevel(int(*id)), stream);
+    stream.InitGetPos();
+    if (stream.GetDataSize() < 4 || stream.GetInt() != PacketDefine::SUCCESS)
+        return stream.GetString().value_or("the shop refused");
+    return std::nullopt;
+}
+
+std::optional<std::string> buyCoins(std::string_view row) {
+    const std::optional<int64_t> index = integer(row);
+    if (!GlobalData::isInit())
+        GlobalData::Init();
+    ChargeData::init();
+    if (!index || *index < 0 || *index >= ChargeData::getCoinShop().getCount())
+        return "ROW is a row of the shop's coin tab, from 0";
+    DataQueue stream(125);
+    BuyShopItemPacket().send(3, int(*index), 0, stream);
+    stream.InitGetPos();
+    if (stream.GetDataSize() < 4 || stream.GetInt() != PacketDefine::SUCCESS)
+        return stream.GetString().value_or("the shop refused");
     return std::nullopt;
 }
 

@@ -20,5 +20,10 @@ std::optional<std::string> setRecord(std::string_view key, std::string_view valu
 /// over at once, and the lobby's timer completes it on its next frame. `select` takes an owned gun into the carried
 /// set at its end, or out of it, as the weapon page's carry toggle does. An error message when the shop refuses.
 std::optional<std::string> spendOnWeapon(std::string_view action, std::string_view weaponId);
+/// Buys one battle item (ids 1 to 9), or the next level of a level item, at the shop's price as the item window's YES
+/// would. An error message when the shop refuses or the level item is at its cap.
+std::optional<std::string> buyItem(std::string_view itemId);
+/// Buys a coin pack for diamonds, a row of the shop's coin tab from the top, as the shop's YES would.
+std::optional<std::string> buyCoins(std::string_view row);
 
 } // namespace vorthane::drive
